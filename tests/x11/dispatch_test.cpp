@@ -1,0 +1,310 @@
+// Event dispatch through the running engine loop, with the test process as
+// host and peer client.
+#include "recorder.h"
+#include "x11_test_env.h"
+
+#include <X11/extensions/XTest.h>
+
+#include <atomic>
+
+namespace {
+
+class Dispatch : public EngineTest {
+  protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        start_loop();
+    }
+
+    int open_recorded(int width = 200, int height = 100)
+    {
+        const int i = open_window(width, height, 1.0f, &rec,
+                                  [this](int index) { rec.attach(engine, index); });
+        // Let the first exposure through before a test starts counting.
+        wait_until([&] { return rec.count("expose") > 0; });
+        rec.clear();
+        return i;
+    }
+
+    void send(Window to, XEvent ev)
+    {
+        XSendEvent(peer, to, False, NoEventMask, &ev);
+        XSync(peer, False);
+    }
+
+    Recorder rec;
+};
+
+TEST_F(Dispatch, ConfigureRecordsTheSizeAndQueuesTheWholeWindow)
+{
+    const int i = open_recorded();
+    XResizeWindow(peer, xid(i), 300, 200);
+    XSync(peer, False);
+    ASSERT_TRUE(wait_until([&] { return rec.count("expose") > 0; }));
+    EXPECT_EQ(engine.afx_get_afx_window_width(i), 300);
+    EXPECT_EQ(engine.afx_get_afx_window_height(i), 200);
+    const auto calls = rec.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], (call{"configure", 200, 300, 0, 0, i}));
+    EXPECT_EQ(calls.back(), (call{"expose", 0, 0, 300, 200, i}));
+}
+
+struct expose_case {
+    int x, y, w, h;
+    bool painted;
+    int ex = 0, ey = 0, ew = 0, eh = 0;
+};
+
+class ExposeClip : public Dispatch, public ::testing::WithParamInterface<expose_case> {};
+
+// Expose fields travel as unsigned 16-bit numbers, so any client can name
+// an area far outside the window.
+TEST_P(ExposeClip, RepaintsOnlyInsideTheWindow)
+{
+    const expose_case c = GetParam();
+    const int i = open_recorded(200, 100);
+    Recorder marker_rec;
+    const int marker = open_window(20, 20, 1.0f, &marker_rec,
+                                   [&](int index) { marker_rec.attach(engine, index); });
+    ASSERT_TRUE(wait_until([&] { return marker_rec.count("expose") > 0; }));
+    marker_rec.clear();
+    rec.clear();
+
+    XEvent ev{};
+    ev.xexpose.type = Expose;
+    ev.xexpose.window = xid(i);
+    ev.xexpose.x = c.x;
+    ev.xexpose.y = c.y;
+    ev.xexpose.width = c.w;
+    ev.xexpose.height = c.h;
+    send(xid(i), ev);
+    // Repaints run in window order in one turn: the later window's repaint
+    // shows the first one has been handled.
+    engine.afx_queue_afx_draw_area_fixed(marker, 0, 0, 1, 1);
+    ASSERT_TRUE(wait_until([&] { return marker_rec.count("expose") > 0; }));
+    const auto calls = rec.calls();
+    if (!c.painted) {
+        EXPECT_TRUE(calls.empty());
+        return;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (call{"expose", c.ex, c.ey, c.ew, c.eh, i}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rects, ExposeClip,
+    ::testing::Values(expose_case{10, 20, 30, 40, true, 10, 20, 30, 40},
+                      expose_case{10, 20, 0, 40, false},           // width 0
+                      expose_case{0, 0, 65535, 65535, true, 0, 0, 200, 100},
+                      expose_case{190, 90, 65535, 65535, true, 190, 90, 10, 10},
+                      expose_case{5000, 5000, 10, 10, false},      // outside
+                      expose_case{65486, 65486, 100, 100, false})); // -50 as sent
+
+struct click_case {
+    const char* name;
+    std::vector<std::pair<int, int>> presses; // button, delay before it in ms
+    bool with_double_callback;
+    int presses_seen, doubles_seen;
+};
+
+class DoubleClick : public Dispatch, public ::testing::WithParamInterface<click_case> {};
+
+TEST_P(DoubleClick, FollowsTheThreeTenthsRule)
+{
+    const click_case c = GetParam();
+    const int i = open_recorded();
+    if (!c.with_double_callback)
+        engine.register_double_click_callback(i, nullptr);
+    // Space out from any earlier left press, then play the whole sequence
+    // through XTest in one go: the server applies the delays.
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
+    for (auto [button, delay] : c.presses) {
+        XTestFakeButtonEvent(peer, button, True, delay);
+        XTestFakeButtonEvent(peer, button, False, 10);
+    }
+    XSync(peer, False);
+    const size_t releases = c.presses.size();
+    ASSERT_TRUE(wait_until([&] { return rec.count("release") == static_cast<int>(releases); }));
+    EXPECT_EQ(rec.count("press"), c.presses_seen);
+    EXPECT_EQ(rec.count("double"), c.doubles_seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DoubleClick,
+    ::testing::Values(click_case{"two", {{1, 0}, {1, 200}}, true, 1, 1},
+                      click_case{"three", {{1, 0}, {1, 200}, {1, 200}}, true, 1, 2},
+                      click_case{"no_callback", {{1, 0}, {1, 200}}, false, 1, 0},
+                      click_case{"right_between", {{1, 0}, {3, 90}, {1, 90}}, true, 2, 1},
+                      click_case{"slow", {{1, 0}, {1, 400}}, true, 2, 0},
+                      click_case{"right_twice", {{3, 0}, {3, 100}}, true, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dispatch, GuiUpdateReturningFalseIsUnregisteredOthersGoOn)
+{
+    static std::atomic<int> once{0}, always{0};
+    once = 0;
+    always = 0;
+    const int a = open_window(50, 50);
+    const int b = open_window(50, 50);
+    engine.register_gui_update_callback(a, [](void*) { ++once; return false; });
+    engine.register_gui_update_callback(b, [](void*) { ++always; return true; });
+    engine.set_gui_update_interval(5);
+    ASSERT_TRUE(wait_until([] { return always >= 5; }));
+    EXPECT_EQ(once.load(), 1);
+    engine.set_gui_update_interval(0);
+}
+
+TEST_F(Dispatch, WindowManagerCloseDestroysAndTellsTheOwner)
+{
+    const int i = open_recorded();
+    const Window w = xid(i);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(peer, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(peer, "WM_DELETE_WINDOW", False));
+    send(w, ev);
+    ASSERT_TRUE(wait_until([&] { return engine.check_all_windows_closed(); }));
+    EXPECT_EQ(rec.count("destroy"), 1);
+    EXPECT_TRUE(wait_until([&] { return root_children() == 0; }));
+
+    // Other client messages reach the client-message callback.
+    const int j = open_recorded();
+    ev.xclient.window = xid(j);
+    ev.xclient.data.l[0] = 1234;
+    send(xid(j), ev);
+    ASSERT_TRUE(wait_until([&] { return rec.count("client") == 1; }));
+    EXPECT_EQ(rec.calls().back().a, 1234);
+}
+
+TEST_F(Dispatch, EventsNamingWindowZeroMatchNoFreeSlot)
+{
+    const int i = open_recorded(); // slot 0; slots 1..254 are free
+    Recorder stray;
+    engine.register_window_destroy_callback(1, [](int, int, int, void*) { std::abort(); });
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = 0; // anyone may send this
+    ev.xclient.message_type = XInternAtom(peer, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(peer, "WM_DELETE_WINDOW", False));
+    send(xid(i), ev);
+    XEvent gone{};
+    gone.xdestroywindow.type = DestroyNotify;
+    gone.xdestroywindow.window = 0;
+    gone.xdestroywindow.event = 0;
+    send(xid(i), gone);
+    // A marker event that is ours shows both have been dispatched.
+    engine.afx_queue_afx_draw_area_fixed(i, 0, 0, 5, 5);
+    ASSERT_TRUE(wait_until([&] { return rec.count("expose") > 0; }));
+    EXPECT_EQ(engine.get_AFX_window_idx_for_X_window(0), -1);
+    EXPECT_EQ(rec.count("destroy"), 0);
+    EXPECT_FALSE(engine.check_all_windows_closed());
+    EXPECT_EQ(engine.afx_active_window(0), i);
+    EXPECT_EQ(engine.afx_active_window(1), -1);
+}
+
+TEST_F(Dispatch, PeerDestroyingOurWindowFreesTheSlot)
+{
+    const int i = open_recorded();
+    XDestroyWindow(peer, xid(i));
+    XSync(peer, False);
+    ASSERT_TRUE(wait_until([&] { return engine.check_all_windows_closed(); }));
+    EXPECT_EQ(engine.afx_active_window(0), -1);
+}
+
+// The host's UI thread closes the editor while the GUI thread is inside one
+// of the window's input callbacks.
+TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
+{
+    struct slow {
+        std::atomic<bool> entered{false}, finished{false};
+        std::atomic<int> calls{0};
+    } s;
+    const int i = open_window(200, 100, 1.0f, &s);
+    engine.register_button_press_callback(i, [](int, int, int, int idx, void* u) {
+        auto& st = *static_cast<slow*>(u);
+        ++st.calls;
+        st.entered = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        st.finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
+    XTestFakeButtonEvent(peer, 3, True, 0);
+    XTestFakeButtonEvent(peer, 3, False, 0);
+    XSync(peer, False);
+    ASSERT_TRUE(wait_until([&] { return s.entered.load(); }));
+    EXPECT_EQ(engine.destroy_afx_window(i), 0);
+    EXPECT_TRUE(s.finished.load());
+    EXPECT_TRUE(engine.check_all_windows_closed());
+    EXPECT_EQ(s.calls.load(), 1);
+}
+
+TEST_F(Dispatch, AnExposeCallbackMayDestroyItsOwnWindow)
+{
+    static AFX_engine* e;
+    e = &engine;
+    const int i = open_window(100, 100);
+    engine.register_expose_callback(i, [](int, int, int, int, int idx, void*) {
+        e->destroy_afx_window(idx);
+    });
+    engine.afx_queue_afx_draw_area_fixed(i, 0, 0, 10, 10);
+    ASSERT_TRUE(wait_until([&] { return engine.check_all_windows_closed(); }));
+    // The loop goes on turning: a new window still gets its repaints.
+    Recorder again;
+    const int j = open_window(100, 100, 1.0f, &again,
+                              [&](int index) { again.attach(engine, index); });
+    engine.afx_queue_afx_draw_area_fixed(j, 0, 0, 10, 10);
+    EXPECT_TRUE(wait_until([&] { return again.count("expose") > 0; }));
+}
+
+TEST_F(Dispatch, StopWithWindowsOpenFreesEverySlot)
+{
+    for (int k = 0; k < 3; ++k)
+        open_window(50, 50);
+    EXPECT_EQ(root_children(), 3);
+    stop_loop();
+    EXPECT_TRUE(engine.check_all_windows_closed());
+    EXPECT_EQ(engine.afx_active_window(0), -1);
+    EXPECT_EQ(root_children(), 0);
+}
+
+TEST_F(Dispatch, CloseWhileRunningReturnsAfterTheLoopShutDown)
+{
+    for (int k = 0; k < 3; ++k)
+        open_window(50, 50);
+    ::testing::internal::CaptureStdout();
+    engine.close_display_connection();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "QELM-UI Engine: XClose\n");
+    EXPECT_TRUE(engine.check_all_windows_closed());
+    XSync(peer, False);
+    EXPECT_EQ(root_children(), 0);
+    loop.join(); // the loop has returned already
+}
+
+TEST(Timing, DiffTimeBorrowsASecond)
+{
+    const timespec a{1, 900000000}, b{3, 100000000};
+    EXPECT_EQ(AFX_engine::diff_time(a, b), 1200);
+    EXPECT_DOUBLE_EQ(AFX_engine::diff_timef(a, b), 1.2);
+    EXPECT_DOUBLE_EQ(AFX_engine::diff_timef(b, a), -1.0);
+    EXPECT_EQ(AFX_engine::diff_time(b, b), 0);
+}
+
+TEST(Mouse, DeltasAreRelativeToTheLastPositionAndUpIsPositive)
+{
+    AFX_engine e;
+    e.init_mouse(10, 10);
+    EXPECT_EQ(e.get_mouse_delta_x(15.7), 5);
+    EXPECT_EQ(e.get_mouse_delta_y(4), 6);
+    double x, y;
+    e.get_last_mouse_pos(&x, &y);
+    EXPECT_DOUBLE_EQ(x, 15.7);
+    EXPECT_DOUBLE_EQ(y, 4);
+}
+
+} // namespace
