@@ -1,0 +1,35 @@
+// What root runs to put the library in place: a POSIX sh script, the same
+// on both roads, that checks the target folder again as root, unpacks into
+// a private folder inside it and renames the library over the old one only
+// once tar has succeeded. Its own complaints, and tar's, come back as lines
+// that begin with a marker, so the log can carry them and nothing else of
+// the terminal (a password echoed by an odd su, say).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct root_install_args {
+  std::string tar;      // absolute path of tar
+  std::string payload;  // the gzip-compressed archive
+  std::string folder;   // the chosen folder, absolute, no trailing '/'
+  std::string member;   // the one file the archive holds
+  unsigned uid = 0;     // the invoking user, who may own parts of the path
+};
+
+// The installer's name of the library inside the payload.
+inline constexpr const char* kPayloadMember = "VLT650.so";
+
+// argv for `sudo --`: /bin/sh -c SCRIPT with the values as positional words.
+std::vector<std::string> root_install_argv(const root_install_args& a);
+// The one command line for `su -c` (run by /bin/sh): the values quoted.
+std::string root_install_command_line(const root_install_args& a);
+
+// The marked lines of what the terminal showed, marker and CR removed, and
+// the complaints of su and sudo themselves ("su: ...", "sudo: ..."); lines
+// holding `secret` (when not empty) are left out.
+std::vector<std::string> root_messages(std::string_view output, std::string_view secret);
+
+// Trailing '/' removed, except from "/" itself.
+std::string without_trailing_slashes(std::string_view folder);
