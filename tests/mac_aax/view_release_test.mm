@@ -5,6 +5,7 @@
 #import <AppKit/AppKit.h>
 
 #include "gui_fixture.h"
+#include "host_window.h"
 #include "nsview_container.h"
 #import "VLT650_AAXViewMessages.h"
 
@@ -49,7 +50,7 @@ TEST_F(ViewRelease, NoTickReachesAViewOrHostObjectLetGo)
                 else
                     gui->Release();
             });
-            container.run(0.1);
+            ASSERT_TRUE(mac_host::run_timer_periods(6));  // five of the view's ticks, were it still ticking
         }
         EXPECT_EQ(container.subviewCount(), 0);
     }
@@ -66,7 +67,7 @@ TEST_F(ViewRelease, AViewReleasedWhileTickingIsNotTickedAgain)
     [view startEditorMain];
     EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; }));
     [view release];
-    container.run(0.1);
+    ASSERT_TRUE(mac_host::run_timer_periods(6));  // five ticks would have reached it
     [factory release];
 }
 
