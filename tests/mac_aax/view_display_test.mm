@@ -214,8 +214,8 @@ TEST_F(ViewOnDisplay, RealClicksAndTheWheelAsTheHostHearsThem)
             mac_host::double_click(editor_window().x_pos() + int(at.x), int(at.y));
         }
         // Every event it makes, then a tick, for anything more it would send.
-        ASSERT_TRUE(container.run_until(handed));
-        ASSERT_TRUE(a_tick());
+        ASSERT_TRUE(container.run_until(handed)) << "hang";
+        ASSERT_TRUE(a_tick()) << "hang";
         EXPECT_EQ(container.host.mouseDowns, c.offered);
         EXPECT_EQ(gestures(), c.heard);
     }
@@ -275,7 +275,7 @@ TEST_F(ViewOnDisplay, TheMeterShowsOneMinusTheValueAndTheTickPollsIt)
     [view setParameter:kVLT650_AAXViewMeterIndex:1.0f];
     EXPECT_FLOAT_EQ(value(vlt::editor::kMeter), 0);
     host.controller.meter = 0.25f;
-    ASSERT_TRUE(container.run_until([&] { return value(vlt::editor::kMeter) != 0; }));
+    ASSERT_TRUE(container.run_until([&] { return value(vlt::editor::kMeter) != 0; })) << "hang";
     EXPECT_FLOAT_EQ(value(vlt::editor::kMeter), 0.75f * 99);
 }
 
@@ -319,11 +319,11 @@ TEST_F(ViewOnDisplay, TheDrawnMeterFollowsTheValue)
 TEST_F(ViewOnDisplay, CloseAndReopenGiveANewViewAndTheOldOneTicksNoMore)
 {
     AaxView* first = [view retain];
-    EXPECT_TRUE(container.run_until([&] { return [first tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [first tickCount] > 0; })) << "hang";
     attach(nullptr);
     EXPECT_EQ([first superview], nil);
     const unsigned long stopped = [first tickCount];
-    ASSERT_TRUE(mac_host::run_timer_periods(6));  // five ticks, were its timer running
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks, were its timer running
     EXPECT_EQ([first tickCount], stopped);
 
     NSViewContainer again;
@@ -342,7 +342,7 @@ TEST_F(ViewOnDisplay, TheBannerScrollsNeitherByDragNorByWheel)
 {
     editor_window().core().set_program(0, "04 Snare Hit Short, and more than the banner shows");
     // Drawn on the tick.
-    ASSERT_TRUE(container.run_until([&] { return editor_window().banner_ticks() < 1250; }));
+    ASSERT_TRUE(container.run_until([&] { return editor_window().banner_ticks() < 1250; })) << "hang";
     const std::vector<unsigned char> shown = drawn(view, editor_window().x_pos(), vlt::editor::kBanner);
     container.pointer("mousemove " + on_screen(vlt::editor::kBanner) + " mousedown 1",
                       mac_host::handed_from_now({NSLeftMouseDown}));
@@ -393,9 +393,9 @@ TEST_F(ViewOnDisplay, AViewReleasedWhileTickingStopsItsTimer)
     AaxView* loose = static_cast<AaxView*>([[factory uiViewForAAX] retain]);
     [pool release];
     [loose startEditorMain];
-    EXPECT_TRUE(container.run_until([&] { return [loose tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [loose tickCount] > 0; })) << "hang";
     [loose release];
-    ASSERT_TRUE(mac_host::run_timer_periods(6));  // five ticks would have reached it
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks would have reached it
     [factory release];
 }
 

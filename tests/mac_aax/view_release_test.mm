@@ -40,7 +40,7 @@ TEST_F(ViewRelease, NoTickReachesAViewOrHostObjectLetGo)
         ASSERT_EQ(container.subviewCount(), 1);
         NSView<VLT650_AAXEditorView>* view =
             static_cast<NSView<VLT650_AAXEditorView>*>(container.lastSubview());
-        EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; }));
+        EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; })) << "hang";
         for (const char* step = order; *step; ++step) {
             turn([&] {
                 if (*step == 'c')
@@ -50,7 +50,8 @@ TEST_F(ViewRelease, NoTickReachesAViewOrHostObjectLetGo)
                 else
                     gui->Release();
             });
-            ASSERT_TRUE(mac_host::run_timer_periods(6));  // five of the view's ticks, were it still ticking
+            // Five of the view's ticks, were it still ticking.
+            ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";
         }
         EXPECT_EQ(container.subviewCount(), 0);
     }
@@ -65,9 +66,9 @@ TEST_F(ViewRelease, AViewReleasedWhileTickingIsNotTickedAgain)
     NSView<VLT650_AAXEditorView>* view = nil;
     turn([&] { view = static_cast<NSView<VLT650_AAXEditorView>*>([[factory uiViewForAAX] retain]); });
     [view startEditorMain];
-    EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; })) << "hang";
     [view release];
-    ASSERT_TRUE(mac_host::run_timer_periods(6));  // five ticks would have reached it
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks would have reached it
     [factory release];
 }
 
