@@ -12,8 +12,9 @@
 
 namespace {
 
-// The view's ticks, counted per view: its class's guiUpdateCallback (what
-// its timer calls) counts, then does its own work.
+// The view's ticks, counted per view once a test waits for one: its
+// class's guiUpdateCallback (what its timer calls) counts, then does its
+// own work.
 std::map<const void*, unsigned long> g_ticks;
 IMP g_view_tick = nullptr;
 
@@ -59,7 +60,6 @@ AuViewHost::AuViewHost(FakeAudioUnit& unit, double settle)
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     view_ = [[factory() uiViewForAudioUnit:&unit withSize:NSMakeSize(100, 100)] retain];
     [pool release];
-    count_ticks([view_ class]);
     const NSSize size = [view_ frame].size;
     window_ =
         std::make_unique<mac_host::HostWindow>(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -94,6 +94,7 @@ void AuViewHost::run(double seconds) const { mac_host::run_events(seconds); }
 
 void AuViewHost::ticks(int n) const
 {
+    count_ticks([view_ class]);  // from the first wait on: the benchmarks' ticks stay as they are
     const unsigned long until = g_ticks[view_] + n;
     mac_host::wait_until([&] { return g_ticks[view_] >= until; }, "the view's tick");
 }
