@@ -21,14 +21,13 @@ public:
     void* view() const;  // the NSView*
     int subviewCount() const;
     void* lastSubview() const;  // null without one
-    // The host's event loop: timers fire, pointer events reach the view.
-    void run(double seconds) const;
-    // The event loop until done() holds, at most limit seconds (a loaded
-    // machine may take its time); answers done().
-    bool run_until(const std::function<bool()>& done, double limit = 5.0) const;
+    // The host's event loop until done() holds: timers fire, pointer
+    // events reach the view. False when it does not within a minute (a
+    // hang).
+    bool run_until(const std::function<bool()>& done) const;
     // The real pointer, through xdotool (screen points), then the event
-    // loop until done() holds, or for a fifth of a second without one.
-    void pointer(const std::string& xdotool_args, const std::function<bool()>& done = {}) const;
+    // loop until done() holds (a hang is thrown).
+    void pointer(const std::string& xdotool_args, const std::function<bool()>& done) const;
     ViewContainer host;
     mac_host::HostWindow& host_window() const { return *window; }
 

@@ -2,10 +2,8 @@
 
 #include "nsview_container.h"
 
-#include <cstdlib>
-#include <stdexcept>
-
 #include "host_window.h"
+#include "real_pointer.h"
 
 namespace fake {
 
@@ -36,24 +34,15 @@ void* NSViewContainer::lastSubview() const
     return last;
 }
 
-void NSViewContainer::run(double seconds) const { window->run(seconds, {}); }
-
-bool NSViewContainer::run_until(const std::function<bool()>& done, double limit) const
+bool NSViewContainer::run_until(const std::function<bool()>& done) const
 {
-    for (double waited = 0; !done() && waited < limit; waited += 0.02)
-        run(0.02);
-    return done();
+    return mac_host::run_events_until(done);
 }
 
 void NSViewContainer::pointer(const std::string& xdotool_args, const std::function<bool()>& done) const
 {
-    const std::string command = "xdotool " + xdotool_args;
-    if (std::system(command.c_str()) != 0)
-        throw std::runtime_error(command);
-    if (done)
-        run_until(done);
-    else
-        run(0.2);
+    mac_host::xdotool(xdotool_args);
+    mac_host::wait_until(done, "what \"" + xdotool_args + "\" brings");
 }
 
 }  // namespace fake

@@ -9,7 +9,9 @@
 #include "cocoa/cocoa_editor_window.h"
 #include "editor_layout.h"
 #include "gui_fixture.h"
+#include "host_window.h"
 #include "nsview_container.h"
+#include "real_pointer.h"
 #import "VLT650_AAXViewMessages.h"
 
 @interface NSView (VLT650AaxViewUnderTest)
@@ -72,6 +74,12 @@ protected:
     {
         const NSPoint c = centre(w);
         return std::to_string(editor_window().x_pos() + int(c.x)) + " " + std::to_string(int(c.y));
+    }
+    // The run loop until the view's timer has ticked once more.
+    bool a_tick()
+    {
+        const unsigned long from = [view tickCount];
+        return container.run_until([&] { return [view tickCount] > from; });
     }
     // What the host heard, without the values.
     std::vector<std::string> gestures()
@@ -148,17 +156,10 @@ TEST_F(ViewOnDisplay, TheRealPointerDragsAKnobUnlessTheHostTakesIt)
         container.pointer("mousemove " + on_screen(vlt::editor::kThresholdKnob) + " mousedown 1",
                           [&] { return !container.host.mouseDowns.empty(); });
         EXPECT_EQ(container.host.mouseDowns, std::vector<std::string>{"Thresh 0"});
-        // Each step waits for what the host hears of it (nothing when the
-        // host took the click).
-        auto heard_more = [&]() -> std::function<bool()> {
-            if (!c.answer)
-                return {};
-            const size_t n = host.automation.events.size();
-            return [=] { return host.automation.events.size() > n; };
-        };
-        container.pointer("mousemove_relative -- 0 -10", heard_more());
-        container.pointer("mousemove_relative -- 0 -10", heard_more());
-        container.pointer("mouseup 1", heard_more());
+        // Each step waits until the view has had its event.
+        container.pointer("mousemove_relative -- 0 -10", mac_host::handed_from_now({NSLeftMouseDragged}));
+        container.pointer("mousemove_relative -- 0 -10", mac_host::handed_from_now({NSLeftMouseDragged}));
+        container.pointer("mouseup 1", mac_host::handed_from_now({NSLeftMouseUp}));
         EXPECT_EQ(gestures(), c.heard);
         if (c.answer)
             EXPECT_GT(value(vlt::editor::kThresholdKnob), before);
@@ -173,36 +174,48 @@ TEST_F(ViewOnDisplay, TheRealPointerDragsAKnobUnlessTheHostTakesIt)
 // so that press's gesture still ends with the release.
 TEST_F(ViewOnDisplay, RealClicksAndTheWheelAsTheHostHearsThem)
 {
+    const std::vector<int> click = {NSLeftMouseDown, NSLeftMouseUp};
     struct Case {
         const char* name;
         Widget widget;
-        const char* action;
+        const char* action;       // xdotool's at the widget; null: a double click
+        std::vector<int> events;  // the events of one click (a double click has two)
         std::vector<std::string> offered;
         std::vector<std::string> heard;
     } const cases[] = {
         {"the switch",
          vlt::editor::kEffectSwitch,
          "click 1",
+         click,
          {"In 0"},
          {"touch In", "touch In", "request In", "release In", "release In"}},
         {"a double click on In Gain",
          vlt::editor::kInGainKnob,
-         "click --repeat 2 --delay 60 1",
+         nullptr,
+         click,
          {"InGain 0", "InGain 0"},
          {"touch InGain", "release InGain", "touch InGain", "touch InGain", "touch InGain", "request InGain",
           "release InGain", "release InGain", "release InGain"}},
         {"the wheel over Threshold",
          vlt::editor::kThresholdKnob,
          "click 4",
+         {NSScrollWheel},
          {},
          {"touch Thresh", "touch Thresh", "request Thresh", "release Thresh", "release Thresh"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         container.host.mouseDowns.clear();
-        container.pointer("mousemove " + on_screen(c.widget) + " " + c.action,
-                          [&] { return host.automation.events.size() >= c.heard.size(); });
-        container.run(0.1);  // and anything more it would send
+        const std::function<bool()> handed = mac_host::handed_from_now(c.events, c.action ? 1 : 2);
+        if (c.action) {
+            mac_host::xdotool("mousemove " + on_screen(c.widget) + " " + c.action);
+        } else {
+            const NSPoint at = centre(c.widget);
+            mac_host::double_click(editor_window().x_pos() + int(at.x), int(at.y));
+        }
+        // Every event it makes, then a tick, for anything more it would send.
+        ASSERT_TRUE(container.run_until(handed)) << "hang";
+        ASSERT_TRUE(a_tick()) << "hang";
         EXPECT_EQ(container.host.mouseDowns, c.offered);
         EXPECT_EQ(gestures(), c.heard);
     }
@@ -262,7 +275,7 @@ TEST_F(ViewOnDisplay, TheMeterShowsOneMinusTheValueAndTheTickPollsIt)
     [view setParameter:kVLT650_AAXViewMeterIndex:1.0f];
     EXPECT_FLOAT_EQ(value(vlt::editor::kMeter), 0);
     host.controller.meter = 0.25f;
-    container.run_until([&] { return value(vlt::editor::kMeter) != 0; });
+    ASSERT_TRUE(container.run_until([&] { return value(vlt::editor::kMeter) != 0; })) << "hang";
     EXPECT_FLOAT_EQ(value(vlt::editor::kMeter), 0.75f * 99);
 }
 
@@ -306,11 +319,11 @@ TEST_F(ViewOnDisplay, TheDrawnMeterFollowsTheValue)
 TEST_F(ViewOnDisplay, CloseAndReopenGiveANewViewAndTheOldOneTicksNoMore)
 {
     AaxView* first = [view retain];
-    EXPECT_TRUE(container.run_until([&] { return [first tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [first tickCount] > 0; })) << "hang";
     attach(nullptr);
     EXPECT_EQ([first superview], nil);
     const unsigned long stopped = [first tickCount];
-    container.run(0.1);
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks, were its timer running
     EXPECT_EQ([first tickCount], stopped);
 
     NSViewContainer again;
@@ -328,19 +341,16 @@ TEST_F(ViewOnDisplay, CloseAndReopenGiveANewViewAndTheOldOneTicksNoMore)
 TEST_F(ViewOnDisplay, TheBannerScrollsNeitherByDragNorByWheel)
 {
     editor_window().core().set_program(0, "04 Snare Hit Short, and more than the banner shows");
-    container.run_until([&] { return editor_window().banner_ticks() < 1250; });  // drawn on the tick
+    // Drawn on the tick.
+    ASSERT_TRUE(container.run_until([&] { return editor_window().banner_ticks() < 1250; })) << "hang";
     const std::vector<unsigned char> shown = drawn(view, editor_window().x_pos(), vlt::editor::kBanner);
-    // The banner never holds a press here: a few ticks let each event in.
-    const auto ticks_on = [&] {
-        const unsigned long from = [view tickCount];
-        return [&, from] { return [view tickCount] > from + 3; };
-    };
-    container.pointer("mousemove " + on_screen(vlt::editor::kBanner) + " mousedown 1", ticks_on());
+    container.pointer("mousemove " + on_screen(vlt::editor::kBanner) + " mousedown 1",
+                      mac_host::handed_from_now({NSLeftMouseDown}));
     EXPECT_FALSE(editor_window().focused(vlt::editor::kBanner));
-    container.pointer("mousemove_relative -- -30 0", ticks_on());
-    container.pointer("mouseup 1", ticks_on());
+    container.pointer("mousemove_relative -- -30 0", mac_host::handed_from_now({NSLeftMouseDragged}));
+    container.pointer("mouseup 1", mac_host::handed_from_now({NSLeftMouseUp}));
     EXPECT_TRUE(drawn(view, editor_window().x_pos(), vlt::editor::kBanner) == shown);
-    container.pointer("click --repeat 3 --delay 30 4");
+    container.pointer("click --repeat 3 --delay 30 4", mac_host::handed_from_now({NSScrollWheel}, 3));
     EXPECT_TRUE(drawn(view, editor_window().x_pos(), vlt::editor::kBanner) == shown);
     EXPECT_TRUE(gestures().empty());
 }
@@ -383,9 +393,9 @@ TEST_F(ViewOnDisplay, AViewReleasedWhileTickingStopsItsTimer)
     AaxView* loose = static_cast<AaxView*>([[factory uiViewForAAX] retain]);
     [pool release];
     [loose startEditorMain];
-    EXPECT_TRUE(container.run_until([&] { return [loose tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [loose tickCount] > 0; })) << "hang";
     [loose release];
-    container.run(0.1);
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks would have reached it
     [factory release];
 }
 

@@ -5,6 +5,7 @@
 #import <AppKit/AppKit.h>
 
 #include "gui_fixture.h"
+#include "host_window.h"
 #include "nsview_container.h"
 #import "VLT650_AAXViewMessages.h"
 
@@ -39,7 +40,7 @@ TEST_F(ViewRelease, NoTickReachesAViewOrHostObjectLetGo)
         ASSERT_EQ(container.subviewCount(), 1);
         NSView<VLT650_AAXEditorView>* view =
             static_cast<NSView<VLT650_AAXEditorView>*>(container.lastSubview());
-        EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; }));
+        EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; })) << "hang";
         for (const char* step = order; *step; ++step) {
             turn([&] {
                 if (*step == 'c')
@@ -49,7 +50,8 @@ TEST_F(ViewRelease, NoTickReachesAViewOrHostObjectLetGo)
                 else
                     gui->Release();
             });
-            container.run(0.1);
+            // Five of the view's ticks, were it still ticking.
+            ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";
         }
         EXPECT_EQ(container.subviewCount(), 0);
     }
@@ -64,9 +66,9 @@ TEST_F(ViewRelease, AViewReleasedWhileTickingIsNotTickedAgain)
     NSView<VLT650_AAXEditorView>* view = nil;
     turn([&] { view = static_cast<NSView<VLT650_AAXEditorView>*>([[factory uiViewForAAX] retain]); });
     [view startEditorMain];
-    EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; }));
+    EXPECT_TRUE(container.run_until([&] { return [view tickCount] > 0; })) << "hang";
     [view release];
-    container.run(0.1);
+    ASSERT_TRUE(mac_host::run_timer_periods(6)) << "hang";  // five ticks would have reached it
     [factory release];
 }
 

@@ -12,6 +12,7 @@
 
 #include "au_view_host.h"
 #include "cocoa/cocoa_editor_window.h"
+#include "real_pointer.h"
 #include "scripted_appkit.h"
 
 // An assertion handler that records instead of raising, as a host may
@@ -68,11 +69,17 @@ constexpr int kInGainX = 101, kInGainY = 16 + 109;  // knob centres on the panel
 constexpr int kPowerX = 125, kPowerY = 8;
 
 // Screen point of a panel point (the window sits at the screen's top left).
-std::string at(const AuViewHost& host, int px, int py)
+std::pair<int, int> screen_point(const AuViewHost& host, int px, int py)
 {
     const auto& c = host.editor_window();
-    return std::to_string(static_cast<int>(c.x_pos() + px * c.magnification())) + " " +
-           std::to_string(static_cast<int>(c.y_pos() + py * c.magnification()));
+    return {static_cast<int>(c.x_pos() + px * c.magnification()),
+            static_cast<int>(c.y_pos() + py * c.magnification())};
+}
+
+std::string at(const AuViewHost& host, int px, int py)
+{
+    const auto [x, y] = screen_point(host, px, py);
+    return std::to_string(x) + " " + std::to_string(y);
 }
 
 std::multiset<int> ids_of(const FakeAudioUnit& unit, AudioUnitEventType type)
@@ -134,7 +141,7 @@ TEST(AuViewSync, WritesBackEveryParameterButTheMeterAndOthersHearIt)
     for (const auto& s : unit.sets)
         written.insert(s.first);
     EXPECT_EQ(written, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 9}));
-    host.run(0.1);
+    host.deliver();
     std::set<int> heard;
     for (const auto& h : automation.heard)
         heard.insert(h.first);
@@ -183,10 +190,10 @@ TEST(AuViewListener, ValuesBeyondTheirRangesLandAtTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "parameter " << c.number << " = " << c.plain);
         unit.change(c.number, middle[c.number]);
-        host.run(0.1);
+        host.deliver();
         ASSERT_NEAR(host.editor_window().value(c.widget), 49.5f, 1e-3f);
         unit.change(c.number, c.plain);
-        host.run(0.1);
+        host.deliver();
         EXPECT_NEAR(host.editor_window().value(c.widget), c.shown, 1e-3f);
         EXPECT_FALSE(std::signbit(host.editor_window().value(c.widget)));
         EXPECT_FALSE(host.pixels().empty());
@@ -199,16 +206,13 @@ TEST(AuViewInput, KnobDragIsFramedByGesturesAndEndsAllEight)
     AuViewHost host(unit);
     unit.sets.clear();
     const std::string knob = at(host, kInGainX, kInGainY);
-    pointer("mousemove " + knob + " mousedown 1");
-    host.run(0.1);
-    pointer("mousemove_relative -- 0 -30");
-    host.run(0.1);
+    pointer("mousemove " + knob + " mousedown 1", {NSLeftMouseDown});
+    pointer("mousemove_relative -- 0 -30", {NSLeftMouseDragged});
     unit.change(0, 12.0f);  // the host during the drag: dropped
-    host.run(0.1);
+    host.deliver();
     EXPECT_TRUE(host.editor_window().focused(vlt::editor::kInGainKnob));
     EXPECT_LT(host.editor_window().value(vlt::editor::kInGainKnob), 99.0f);
-    pointer("mouseup 1");
-    host.run(0.1);
+    pointer("mouseup 1", {NSLeftMouseUp});
     ASSERT_FALSE(unit.gestures.empty());
     EXPECT_EQ(unit.gestures.front(), std::make_pair(0, AudioUnitEventType{1}));
     EXPECT_EQ(ids_of(unit, 2), (std::multiset<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -236,8 +240,10 @@ TEST(AuViewInput, DoubleClicks)
         AuViewHost host(unit);
         unit.sets.clear();
         unit.gestures.clear();
-        pointer("mousemove " + at(host, c.px, c.py) + " click --repeat 2 --delay 60 1");
-        host.run(0.2);
+        const std::function<bool()> clicked = mac_host::handed_from_now({NSLeftMouseDown, NSLeftMouseUp}, 2);
+        const auto [x, y] = screen_point(host, c.px, c.py);
+        mac_host::double_click(x, y);
+        mac_host::wait_until(clicked, "the double click");
         ASSERT_FALSE(unit.sets.empty());
         EXPECT_EQ(unit.sets.back().first, c.number);
         EXPECT_NEAR(unit.sets.back().second, c.value, 0.01f);
@@ -270,8 +276,7 @@ TEST(AuViewInput, EffectSwitchClickBox)
         AuViewHost host(unit);
         unit.sets.clear();
         const std::vector<unsigned char> before = lamp(host);
-        pointer("mousemove " + at(host, c.px, c.py) + " click 1");
-        host.run(0.2);
+        pointer("mousemove " + at(host, c.px, c.py) + " click 1", {NSLeftMouseDown, NSLeftMouseUp});
         EXPECT_EQ(lamp(host) != before, c.hit);
         if (!c.hit) {
             EXPECT_TRUE(unit.sets.empty());
@@ -306,8 +311,7 @@ TEST(AuViewInput, WheelStepsTheKnobItIsOver)
         AuViewHost host(unit);
         unit.sets.clear();
         set_inverted_scrolling(c.inverted);
-        pointer("mousemove " + at(host, kInGainX, kInGainY) + " click " + c.button);
-        host.run(0.2);
+        pointer("mousemove " + at(host, kInGainX, kInGainY) + " click " + c.button, {NSScrollWheel});
         set_inverted_scrolling(false);
         if (c.direction == 0) {
             EXPECT_TRUE(unit.sets.empty());
@@ -337,12 +341,10 @@ TEST(AuViewInput, ResizeDragFromTheCorner)
         AuViewHost host(unit);
         const NSSize before = [host.view() frame].size;
         pointer("mousemove " + std::to_string(static_cast<int>(before.width) - 15) + " " +
-                std::to_string(static_cast<int>(before.height) - 18) + " mousedown 1");
-        host.run(0.1);
-        pointer("mousemove_relative -- 0 " + std::to_string(c.travel));
-        host.run(0.1);
-        pointer("mouseup 1");
-        host.run(0.2);
+                    std::to_string(static_cast<int>(before.height) - 18) + " mousedown 1",
+                {NSLeftMouseDown});
+        pointer("mousemove_relative -- 0 " + std::to_string(c.travel), {NSLeftMouseDragged});
+        pointer("mouseup 1", {NSLeftMouseUp});
         // 1.25 UI-size units per view height of travel.
         const float ui_size = c.ui_size + 1.25f * c.travel / static_cast<float>(before.height);
         EXPECT_NEAR(unit.values[9], ui_size, 0.005f);
@@ -375,7 +377,7 @@ TEST(AuViewDrawing, BackingScalesOtherThan1And2DrawAt1)
         if (c.moved != 0) {
             screen.set(c.moved);
             [host.view() performSelector:@selector(viewDidChangeBackingProperties)];
-            host.run(0.1);
+            host.ticks(1);
         }
         EXPECT_EQ(host.editor_window().view_pixmap()->width, c.pixmap_width);
         EXPECT_EQ(host.editor_window().view_pixmap()->height, c.pixmap_width == 468 ? 510 : 1020);
@@ -427,8 +429,8 @@ TEST(AuViewDrawing, PowerOffDrawsTheWholeViewInGrey)
         return coloured;
     };
     ASSERT_GT(colourful(), 0);
-    pointer("mousemove " + at(host, kPowerX, kPowerY) + " click 1");
-    host.run(0.2);
+    pointer("mousemove " + at(host, kPowerX, kPowerY) + " click 1", {NSLeftMouseDown, NSLeftMouseUp});
+    host.ticks(1);  // the whole view is redrawn at the tick
     EXPECT_FALSE(host.editor_window().power_on());
     EXPECT_EQ(unit.values[7], 0.0f);
     EXPECT_EQ(colourful(), 0);
@@ -440,7 +442,7 @@ TEST(AuViewDrawing, HostPowerOffGreysTheWholeViewAtOnce)
 {
     FakeAudioUnit unit;
     AuViewHost host(unit);
-    host.run(0.1);
+    host.ticks(1);
     const struct Case {
         int x, y;
         unsigned char on[3], off[3];
@@ -453,12 +455,14 @@ TEST(AuViewDrawing, HostPowerOffGreysTheWholeViewAtOnce)
     for (const Case& c : cases)
         ASSERT_EQ(at(c), std::vector<int>(c.on, c.on + 3)) << c.x << "," << c.y;
     unit.change(7, 0.0f);
-    host.run(0.2);
+    host.deliver();
+    host.ticks(1);  // the whole view is redrawn at the tick
     EXPECT_FALSE(host.editor_window().power_on());
     for (const Case& c : cases)
         EXPECT_EQ(at(c), std::vector<int>(c.off, c.off + 3)) << c.x << "," << c.y;
     unit.change(7, 1.0f);
-    host.run(0.2);
+    host.deliver();
+    host.ticks(1);
     for (const Case& c : cases)
         EXPECT_EQ(at(c), std::vector<int>(c.on, c.on + 3)) << c.x << "," << c.y;
 }
@@ -474,15 +478,16 @@ TEST(AuViewDrawing, AUnitPoweredOffBeforeTheViewIsMadeIsShownOff)
     {
         FakeAudioUnit unit;
         AuViewHost host(unit);
-        host.run(0.1);
+        host.ticks(1);
         unit.change(7, 0.0f);
-        host.run(0.2);
+        host.deliver();
+        host.ticks(1);
         switched_later = host.pixels();
     }
     FakeAudioUnit unit;
     unit.values[7] = 0.0f;
     AuViewHost host(unit);
-    host.run(0.2);
+    host.ticks(2);
     EXPECT_FALSE(host.editor_window().power_on());
     const std::vector<unsigned char> now = host.pixels();
     ASSERT_EQ(now.size(), switched_later.size());
@@ -501,12 +506,11 @@ TEST(AuViewListener, OwnWritesAreNotEchoedButOthersHearThem)
     FakeAudioUnit unit;
     AuViewHost host(unit);
     RecordingListener automation(unit);
-    pointer("mousemove " + at(host, kInGainX, kInGainY) + " click 4");
-    host.run(0.1);
+    pointer("mousemove " + at(host, kInGainX, kInGainY) + " click 4", {NSScrollWheel});
     const float sent = unit.values[0];
     // An echo of a value the view no longer shows would move the knob back.
     host.editor_window().host_value(vlt::editor::Control::kInGain, 0.0f);
-    host.run(0.1);
+    host.deliver();
     EXPECT_EQ(host.editor_window().value(vlt::editor::kInGainKnob), 0.0f);
     ASSERT_FALSE(automation.heard.empty());
     EXPECT_EQ(automation.heard.back(), std::make_pair(0, sent));
@@ -522,10 +526,7 @@ TEST(AuViewListener, MeterShowsTheUnitsGainReduction)
     AuViewHost host(unit);
     for (const Case& c : cases) {
         unit.change(8, c.db);
-        // The listener hands the change on within its interval; a loaded
-        // machine may take longer.
-        for (int i = 0; i < 100 && host.editor_window().value(vlt::editor::kMeter) != c.shown; ++i)
-            host.run(0.05);
+        host.deliver();
         EXPECT_FLOAT_EQ(host.editor_window().value(vlt::editor::kMeter), c.shown) << c.db << " dB";
     }
 }
@@ -534,8 +535,7 @@ TEST(AuViewBanner, AValueGivesWayToTheVersionThenABlankLine)
 {
     FakeAudioUnit unit;
     AuViewHost host(unit);
-    pointer("mousemove " + at(host, kInGainX, kInGainY) + " click 4");
-    host.run(0.1);
+    pointer("mousemove " + at(host, kInGainX, kInGainY) + " click 4", {NSScrollWheel});
     const std::string value_text = host.editor_window().banner_text();
     ASSERT_NE(value_text.find("In Gain"), std::string::npos) << value_text;
     // The test calls the tick itself; the timer's own ticks stop with the run loop.

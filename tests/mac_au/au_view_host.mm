@@ -1,14 +1,38 @@
 #include "au_view_host.h"
 
 #include <AudioUnit/AUCocoaUIView.h>
+#include <objc/runtime.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 #include "cocoa/cocoa_editor_window.h"
+#include "real_pointer.h"
 
 namespace {
+
+// The view's ticks, counted per view once a test waits for one: its
+// class's guiUpdateCallback (what its timer calls) counts, then does its
+// own work.
+std::map<const void*, unsigned long> g_ticks;
+IMP g_view_tick = nullptr;
+
+void counted_tick(id view, SEL selector)
+{
+    ++g_ticks[view];
+    reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(g_view_tick))(view, selector);
+}
+
+void count_ticks(Class view_class)
+{
+    if (g_view_tick)
+        return;
+    Method m = class_getInstanceMethod(view_class, @selector(guiUpdateCallback));
+    // IMP is variadic; through void (*)() the cast says it is meant.
+    g_view_tick =
+        method_setImplementation(m, reinterpret_cast<IMP>(reinterpret_cast<void (*)()>(counted_tick)));
+}
 
 // The bundle is loaded once per process, as a host loads a view bundle.
 id factory()
@@ -68,6 +92,18 @@ vlt::editor::CocoaEditorWindow& AuViewHost::editor_window() const
 
 void AuViewHost::run(double seconds) const { mac_host::run_events(seconds); }
 
+void AuViewHost::ticks(int n) const
+{
+    count_ticks([view_ class]);  // from the first wait on: the benchmarks' ticks stay as they are
+    const unsigned long until = g_ticks[view_] + n;
+    mac_host::wait_until([&] { return g_ticks[view_] >= until; }, "the view's tick");
+}
+
+void AuViewHost::deliver() const
+{
+    mac_host::wait_until([] { return fake_au_pending_deliveries() == 0; }, "the listeners' notifications");
+}
+
 void AuViewHost::pixel(int x, int y, unsigned char rgb[3]) const
 {
     const std::vector<unsigned char> all = pixels();
@@ -80,6 +116,9 @@ std::vector<unsigned char> AuViewHost::pixels() const
 {
     // What drawing autoreleases goes with this pool, not the program's.
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+    // The picture comes from the window's buffer: what the view asked to
+    // have redrawn is drawn into it now, not at the loop's next turn.
+    [[view_ window] displayIfNeeded];
     NSRect bounds = [view_ bounds];
     NSBitmapImageRep* rep = [view_ bitmapImageRepForCachingDisplayInRect:bounds];
     [view_ cacheDisplayInRect:bounds toBitmapImageRep:rep];
@@ -100,9 +139,9 @@ unsigned AuViewHost::interface_version() { return [factory() interfaceVersion]; 
 
 std::string AuViewHost::description() { return [[factory() description] UTF8String]; }
 
-void pointer(const std::string& xdotool_args)
+void pointer(const std::string& xdotool_args, const std::vector<int>& types)
 {
-    const std::string command = "xdotool " + xdotool_args;
-    if (std::system(command.c_str()) != 0)
-        throw std::runtime_error(command);
+    const std::function<bool()> handed = mac_host::handed_from_now(types);
+    mac_host::xdotool(xdotool_args);
+    mac_host::wait_until(handed, "the pointer's events for \"" + xdotool_args + "\"");
 }

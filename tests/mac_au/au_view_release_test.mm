@@ -22,10 +22,12 @@ TEST(AuViewRelease, NoListenerAndNoTickAfterTheViewIsFreed)
             ASSERT_EQ(fake_au_listener_count(), 1);
             ASSERT_TRUE([[host.view() valueForKey:@"GUIUpdateTimer"] isValid]);
             unit.refuse_removal = c.refuse_removal;
+            const unsigned long rounds = fake_au_delivery_rounds();
             unit.change(0, 3.0f);  // heard after the view is gone, if at all
             NSView* view = host.take_view();
             EXPECT_NO_THROW([view release]);  // dealloc logs, never raises
-            host.run(0.3);                    // fifteen ticks' time
+            mac_host::wait_until([&] { return fake_au_delivery_rounds() > rounds; }, "the notification");
+            ASSERT_TRUE(mac_host::run_timer_periods(16)) << "hang";  // fifteen of the view's ticks at least
         }
         EXPECT_EQ(fake_au_listener_count(), 0);
         unit.refuse_removal = false;

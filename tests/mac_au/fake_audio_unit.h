@@ -30,6 +30,10 @@ using FakeAudioUnit = ComponentInstanceRecord;
 int fake_au_listener_count();
 // Parameters registered with any listener now.
 int fake_au_registration_count();
+// Listeners with notifications on their way now.
+int fake_au_pending_deliveries();
+// Deliveries made so far, counting those whose listener was gone by then.
+unsigned long fake_au_delivery_rounds();
 
 // A second listener, as a host's automation would hold: what it heard.
 class RecordingListener {

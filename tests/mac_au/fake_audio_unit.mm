@@ -41,6 +41,8 @@ bool same(const AudioUnitParameter& a, const AudioUnitParameter& b)
 
 void deliver(AUListenerBase* l);
 
+unsigned long g_rounds = 0;
+
 }  // namespace
 
 // Fires a listener's pending notifications on its run loop.
@@ -55,6 +57,7 @@ void deliver(AUListenerBase* l);
 - (void)fire:(NSTimer*)timer
 {
     (void)timer;
+    ++g_rounds;
     if (listeners().count(listener))
         deliver(listener);
 }
@@ -146,6 +149,14 @@ void ComponentInstanceRecord::change(int number, float value)
 }
 
 int fake_au_listener_count() { return static_cast<int>(listeners().size()); }
+
+int fake_au_pending_deliveries()
+{
+    return static_cast<int>(std::count_if(listeners().begin(), listeners().end(),
+                                          [](const AUListenerBase* l) { return l->scheduled; }));
+}
+
+unsigned long fake_au_delivery_rounds() { return g_rounds; }
 
 int fake_au_registration_count()
 {

@@ -45,17 +45,21 @@ def drag(at, dy):
 
 
 # Each run: the tool and its bundle, then its options; every run also
-# writes a screenshot NAME.png of the window as the run ends.
+# writes a screenshot NAME.png of the window as the run ends. A run lasts
+# a count of the host's 20 ms ticks, so the view's own timer has ticked
+# (the VST2 view applies the host's bypass at its tick); a drag's run
+# starts once the drag's release has reached the view.
+TICKS = ["--ticks", "5"]
 RUNS = {
-    "vst2": (VST2, ["--seconds", "0.3"]),
-    "vst2_bypass": (VST2, ["--seconds", "0.3", "--bypass"]),
-    "vst2_knob": (VST2, ["--seconds", "1.5", "--calls"] + drag(IN_GAIN, -40)),
-    "vst2_switch": (VST2, ["--seconds", "1.5", "--calls"] + drag(EFFECT_SWITCH, 0)),
-    "vst3": (VST3, ["--seconds", "0.3", "--size", "1000x600"]),
-    "vst3_bypass": (VST3, ["--seconds", "0.3", "--size", "468x510", "--bypass", "0.7"]),
-    "vst3_panel": (VST3, ["--seconds", "0.3", "--size", "468x510", "--bypass", "0.5"]),
-    "vst3_knob": (VST3, ["--seconds", "1.5", "--size", "468x510"] + drag(IN_GAIN, -40)),
-    "vst3_switch": (VST3, ["--seconds", "1.5", "--size", "468x510"] + drag(EFFECT_SWITCH, 0)),
+    "vst2": (VST2, TICKS),
+    "vst2_bypass": (VST2, TICKS + ["--bypass"]),
+    "vst2_knob": (VST2, TICKS + ["--calls"] + drag(IN_GAIN, -40)),
+    "vst2_switch": (VST2, TICKS + ["--calls"] + drag(EFFECT_SWITCH, 0)),
+    "vst3": (VST3, TICKS + ["--size", "1000x600"]),
+    "vst3_bypass": (VST3, TICKS + ["--size", "468x510", "--bypass", "0.7"]),
+    "vst3_panel": (VST3, TICKS + ["--size", "468x510", "--bypass", "0.5"]),
+    "vst3_knob": (VST3, TICKS + ["--size", "468x510"] + drag(IN_GAIN, -40)),
+    "vst3_switch": (VST3, TICKS + ["--size", "468x510"] + drag(EFFECT_SWITCH, 0)),
 }
 
 
@@ -149,7 +153,12 @@ def run(tree, dist, work, name):
     (tool, bundle), options = RUNS[name]
     shot = os.path.join(work, name + ".png")
     command = [os.path.join(tree, "tools", "mac_host", tool), os.path.join(dist, bundle)] + options
-    done = subprocess.run(command + ["--screenshot", shot], capture_output=True, text=True, timeout=60)
+    # The tool gives up on a drag that never arrives after a minute; this
+    # cap only stops a tool that hangs anyway.
+    try:
+        done = subprocess.run(command + ["--screenshot", shot], capture_output=True, text=True, timeout=300)
+    except subprocess.TimeoutExpired:
+        return None, "%s hung (no exit within 300 s)" % tool
     if done.returncode != 0:
         return None, "%s exited %d: %s" % (tool, done.returncode, done.stderr[-2000:])
     return Result(done.stdout.replace(dist, "%(dist)s"), Image(shot)), None

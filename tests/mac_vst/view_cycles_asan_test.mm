@@ -22,8 +22,10 @@
 namespace {
 
 constexpr int kCycles = 50;
-constexpr double kOpenSeconds = 0.03;  // a tick or so while open
-constexpr double kAfterSeconds = 0.1;  // ticks left over would land here
+// Periods of a 20 ms timer of the test's own: the views' timers tick one
+// fewer times at least.
+constexpr int kOpenPeriods = 2;   // a tick while open
+constexpr int kAfterPeriods = 6;  // five ticks left over would land here
 
 const std::string kAsanVst2 = VLT_ASAN_VST2_BUNDLE;  // the bundle's folder is its module's
 const std::string kAsanVst3 = VLT_ASAN_VST3_BUNDLE;
@@ -35,16 +37,16 @@ intptr_t quiet_host(AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
 
 // Each cycle in a pool of its own, as a host's event loop has.
 template <typename Open, typename Close>
-void cycles(mac_host::HostWindow& window, Open open, Close close)
+void cycles(Open open, Close close)
 {
     for (int i = 0; i < kCycles; ++i) {
         NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
         open();
-        window.run(kOpenSeconds, [] {});
+        ASSERT_TRUE(mac_host::run_timer_periods(kOpenPeriods)) << "hang";
         close();
         [pool release];
     }
-    window.run(kAfterSeconds, [] {});
+    ASSERT_TRUE(mac_host::run_timer_periods(kAfterPeriods)) << "hang";
 }
 
 // A host thread automates a knob all the while: its values reach the open
@@ -64,15 +66,14 @@ TEST(Vst2ViewsUnderAsan, OpenCloseCyclesWithAHostThreadAutomating)
         for (int n = 0; !done; ++n)
             effect->setParameter(effect, 2, static_cast<float>(n % 100) / 99.0f);
     });
-    cycles(
-        window, [&] { EXPECT_EQ(effect->dispatcher(effect, effEditOpen, 0, 0, window.parent(), 0), 1); },
-        [&] { effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0); });
+    cycles([&] { EXPECT_EQ(effect->dispatcher(effect, effEditOpen, 0, 0, window.parent(), 0), 1); },
+           [&] { effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0); });
     done = true;
     automation.join();
     // Closing the plug-in with its editor open ends the view too.
     effect->dispatcher(effect, effEditOpen, 0, 0, window.parent(), 0);
     effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
-    window.run(kAfterSeconds, [] {});
+    ASSERT_TRUE(mac_host::run_timer_periods(kAfterPeriods)) << "hang";
 }
 
 TEST(Vst3ViewsUnderAsan, AttachRemoveCycles)
@@ -98,7 +99,6 @@ TEST(Vst3ViewsUnderAsan, AttachRemoveCycles)
     IPlugView* view = nullptr;
     int n = 0;
     cycles(
-        window,
         [&] {
             view = controller->createView("editor");
             ASSERT_NE(view, nullptr);
@@ -113,7 +113,7 @@ TEST(Vst3ViewsUnderAsan, AttachRemoveCycles)
     view = controller->createView("editor");
     view->attached(window.parent(), "NSView");
     view->release();
-    window.run(kAfterSeconds, [] {});
+    ASSERT_TRUE(mac_host::run_timer_periods(kAfterPeriods)) << "hang";
     controller->terminate();
     controller->release();
     factory->release();

@@ -215,13 +215,14 @@ TEST(HostViewSlot, NoHostThreadReachesAnEndedView)
     for (int i = 0; i < 2000; ++i)
         cycle(std::chrono::microseconds(0));
     // On a loaded machine the host thread may not have run yet: views stay
-    // open longer until it has reached one.
-    while (handed.load() == 0)
+    // open longer until it has reached one (not within a minute: a hang).
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (handed.load() == 0 && std::chrono::steady_clock::now() < give_up)
         cycle(std::chrono::microseconds(500));
     done = true;
     host.join();
     EXPECT_EQ(slot.get(), nullptr);
-    EXPECT_GT(handed.load(), 0);
+    EXPECT_GT(handed.load(), 0) << "the host thread never reached a view (a hang)";
 }
 
 }  // namespace

@@ -265,18 +265,19 @@ TEST(Vst2ViewLife, NoViewOutlivesCloseThroughItsTimer)
         NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
         effect->dispatcher(effect, effEditOpen, 0, 0, window.parent(), 0);
         EXPECT_EQ(vst2_panel::live_count(), 1);
-        window.run(0.03, [] {});
+        ASSERT_TRUE(mac_host::run_timer_periods(2)) << "hang";  // the view's timer has ticked
         effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
         [pool release];
         EXPECT_EQ(vst2_panel::live_count(), 0) << "cycle " << i;
     }
-    window.run(0.06, [] {});  // ticks left over would reach a freed view here
+    // Ticks left over would reach a freed view in these three periods.
+    ASSERT_TRUE(mac_host::run_timer_periods(4)) << "hang";
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     effect->dispatcher(effect, effEditOpen, 0, 0, window.parent(), 0);
     effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);  // the editor closes its view
     [pool release];
     EXPECT_EQ(vst2_panel::live_count(), 0);
-    window.run(0.06, [] {});
+    ASSERT_TRUE(mac_host::run_timer_periods(4)) << "hang";
 }
 
 }  // namespace

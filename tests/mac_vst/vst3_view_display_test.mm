@@ -202,7 +202,7 @@ TEST_F(Vst3View, RemovedReleasesTheViewAndItsTimer)
     editor->removed();
     [pool release];
     EXPECT_EQ(vst3_panel::live_count(), 0);
-    window.run(0.06, [] {});
+    ASSERT_TRUE(mac_host::run_timer_periods(4)) << "hang";  // three ticks would reach a freed view
     EXPECT_EQ(editor->attached(window.parent(), "NSView"), kResultOk);  // a new view
     EXPECT_EQ(vst3_panel::live_count(), 1);
 }

@@ -52,14 +52,16 @@ export GNUSTEP_USER_ROOT="$work/home/GNUstep" VLT_DISPLAY_WORK="$work/scratch"
 gdnc --no-fork >"$work/gdnc.log" 2>&1 &
 gdnc_pid=$!
 # gdnc is ready once its name is registered (a file named after the base64
-# of "GDNCServer" among the message port names).
-tries=0
+# of "GDNCServer" among the message port names). A minute without is a hang.
+give_up=$(($(date +%s) + 60))
 until [ -e "$TEMP/NSMessagePort/names/R0ROQ1NlcnZlcg==" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$gdnc_pid" 2>/dev/null; then
-    echo "gdnc did not start:"; cat "$work/gdnc.log"; exit 1
+  if ! kill -0 "$gdnc_pid" 2>/dev/null; then
+    echo "gdnc ended before it was ready:"; cat "$work/gdnc.log"; exit 1
   fi
-  sleep 0.05
+  if [ "$(date +%s)" -ge "$give_up" ]; then
+    echo "gdnc was not ready within 60 s (a hang):"; cat "$work/gdnc.log"; exit 1
+  fi
+  sleep 0.05  # the pace of the look, nothing waits on its length
 done
 
 "$@"

@@ -20,6 +20,8 @@ bool WindowRun::parse(int& i, int argc, char** argv)
         return false;
     if (arg == "--seconds")
         seconds = std::atof(argv[++i]);
+    else if (arg == "--ticks")
+        ticks = std::atoi(argv[++i]);
     else if (arg == "--screenshot")
         screenshot = argv[++i];
     else if (arg == "--drag")
@@ -45,9 +47,27 @@ bool parse_arguments(int argc, char** argv, std::string& bundle, WindowRun& wind
 
 int run_window(HostWindow& window, const WindowRun& run, const char* tool, const std::function<void()>& tick)
 {
-    if (!run.drag.empty() && !start_drag(run.drag))
+    PointerDrag drag;
+    if (!run.drag.empty() && !drag.start(run.drag))
         std::fprintf(stderr, "%s: --drag wants X,Y,DY\n", tool);
-    window.run(run.seconds, tick);
+    if (drag.started() && (!window.run_until([&drag] { return drag.over(); }, tick) || drag.failed())) {
+        std::fprintf(stderr, "%s: the drag %s\n", tool,
+                     drag.failed() ? "failed" : "never reached the view (a hang)");
+        return 1;
+    }
+    if (run.ticks > 0) {
+        int ticked = 0;
+        const std::function<void()> counted = [&] {
+            tick();
+            ++ticked;
+        };
+        if (!window.run_until([&] { return ticked >= run.ticks; }, counted)) {
+            std::fprintf(stderr, "%s: the host's tick stopped (a hang)\n", tool);
+            return 1;
+        }
+    } else {
+        window.run(run.seconds, tick);
+    }
     if (!run.screenshot.empty() && !window.screenshot(run.screenshot)) {
         std::fprintf(stderr, "%s: could not write %s\n", tool, run.screenshot.c_str());
         return 1;

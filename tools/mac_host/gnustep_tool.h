@@ -26,11 +26,12 @@ private:
 
 struct WindowRun {
     double seconds = 1.0;
+    int ticks = 0;  // above 0: the run lasts this many host ticks, not seconds
     std::string screenshot;
     std::string drag;  // "X,Y,DY"
 
-    // Takes --seconds N, --screenshot FILE.png or --drag X,Y,DY at argv[i],
-    // stepping i onto its value; false for any other argument.
+    // Takes --seconds N, --ticks N, --screenshot FILE.png or --drag X,Y,DY
+    // at argv[i], stepping i onto its value; false for any other argument.
     bool parse(int& i, int argc, char** argv);
 };
 
@@ -41,8 +42,10 @@ struct WindowRun {
 bool parse_arguments(int argc, char** argv, std::string& bundle, WindowRun& window,
                      const std::function<bool(const std::string& arg, int& i)>& own);
 
-// Starts the drag, runs the window with the host's tick, then writes the
-// screenshot. Answers the exit status: 1 when the screenshot failed.
+// Starts the drag and runs the window with the host's tick until the
+// drag's release has reached the view, then for the run's seconds or
+// ticks, then writes the screenshot. Answers the exit status: 1 when the
+// drag failed or hung, or the screenshot failed.
 int run_window(HostWindow& window, const WindowRun& run, const char* tool, const std::function<void()>& tick);
 
 }  // namespace mac_host

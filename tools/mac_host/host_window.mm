@@ -2,6 +2,7 @@
 
 #import <AppKit/AppKit.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "png_writer.h"
@@ -76,33 +77,119 @@ void HostWindow::resize(int width, int height)
     [parts_->window setFrameTopLeftPoint:top_left];
 }
 
+namespace {
+
+// A repeating 20 ms timer in the loop's mode, calling tick, while alive.
+class Ticker {
+public:
+    explicit Ticker(const std::function<void()>& tick) : ticker_([[VLTHostTicker alloc] init])
+    {
+        ticker_->tick = &tick;
+        timer_ = [NSTimer scheduledTimerWithTimeInterval:0.02
+                                                  target:ticker_
+                                                selector:@selector(fire:)
+                                                userInfo:nil
+                                                 repeats:YES];
+    }
+    ~Ticker()
+    {
+        [timer_ invalidate];
+        [ticker_ release];
+    }
+    Ticker(const Ticker&) = delete;
+    Ticker& operator=(const Ticker&) = delete;
+
+private:
+    VLTHostTicker* ticker_;
+    NSTimer* timer_;
+};
+
+// Events handed on, by type (NSEventType values are small).
+unsigned long g_handed[64];
+
+// The next event before the date, handed to the application.
+void hand_on_one(NSDate* before)
+{
+    NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+    NSEvent* event = [NSApp nextEventMatchingMask:NSAnyEventMask
+                                        untilDate:before
+                                           inMode:NSDefaultRunLoopMode
+                                          dequeue:YES];
+    if (event) {
+        [NSApp sendEvent:event];
+        const NSUInteger type = [event type];
+        if (type < sizeof g_handed / sizeof g_handed[0])
+            ++g_handed[type];
+    }
+    [pool release];
+}
+
+}  // namespace
+
 void HostWindow::run(double seconds, const std::function<void()>& tick)
 {
-    VLTHostTicker* ticker = [[VLTHostTicker alloc] init];
-    ticker->tick = &tick;
-    NSTimer* timer = [NSTimer scheduledTimerWithTimeInterval:0.02
-                                                      target:ticker
-                                                    selector:@selector(fire:)
-                                                    userInfo:nil
-                                                     repeats:YES];
+    const Ticker ticker(tick);
     run_events(seconds);
-    [timer invalidate];
-    [ticker release];
+}
+
+bool HostWindow::run_until(const std::function<bool()>& done, const std::function<void()>& tick)
+{
+    const Ticker ticker(tick);
+    return run_events_until(done);
 }
 
 void run_events(double seconds)
 {
     NSDate* until = [NSDate dateWithTimeIntervalSinceNow:seconds];
-    while ([until timeIntervalSinceNow] > 0) {
-        NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
-        NSEvent* event = [NSApp nextEventMatchingMask:NSAnyEventMask
-                                            untilDate:until
-                                               inMode:NSDefaultRunLoopMode
-                                              dequeue:YES];
-        if (event)
-            [NSApp sendEvent:event];
-        [pool release];
+    while ([until timeIntervalSinceNow] > 0)
+        hand_on_one(until);
+}
+
+bool run_events_until(const std::function<bool()>& done, double hang_seconds)
+{
+    NSDate* give_up = [[NSDate alloc] initWithTimeIntervalSinceNow:hang_seconds];
+    bool hang = false;
+    while (!done() && !hang) {
+        // Back every few milliseconds to look at done(): timers may make it so.
+        hand_on_one([NSDate dateWithTimeIntervalSinceNow:0.005]);
+        hang = [give_up timeIntervalSinceNow] <= 0;
     }
+    [give_up release];
+    return done();
+}
+
+bool run_timer_periods(int n)
+{
+    int fired = 0;
+    const std::function<void()> count = [&fired] { ++fired; };
+    const Ticker ticker(count);
+    return run_events_until([&] { return fired >= n; });
+}
+
+unsigned long events_handed(int type)
+{
+    return type >= 0 && type < int(sizeof g_handed / sizeof g_handed[0]) ? g_handed[type] : 0;
+}
+
+std::function<bool()> handed_from_now(const std::vector<int>& types, unsigned long n)
+{
+    std::vector<std::pair<int, unsigned long>> until;
+    for (int type : types)
+        until.emplace_back(type, events_handed(type) + n);
+    const auto done = [=] {
+        for (const auto& [type, count] : until)
+            if (events_handed(type) < count)
+                return false;
+        return true;
+    };
+    return done;
+}
+
+void wait_until(const std::function<bool()>& done, const std::string& what)
+{
+    if (!run_events_until(done))
+        throw std::runtime_error("hang: " + what + " did not come within " +
+                                 std::to_string(static_cast<int>(kHangSeconds)) + " s");
 }
 
 bool HostWindow::screenshot(const std::string& path) const

@@ -3,12 +3,14 @@
 // of a borderless window while a test tone plays through the plug-in, and
 // logs what the plug-in asked of the host.
 //
-//   vst2host-gnustep BUNDLE.vst [--seconds N] [--program N] [--param NAME=VALUE]...
+//   vst2host-gnustep BUNDLE.vst [--seconds N | --ticks N] [--program N] [--param NAME=VALUE]...
 //                    [--screenshot FILE.png] [--calls] [--drag X,Y,DY] [--bypass]
 //   vst2host-gnustep BUNDLE.vst capture OUT_DIR STEP...   (view_capture.h)
 //
 // --drag has xdotool press the left button at window point X,Y, move the
-// pointer DY points down (negative: up) and release it, as a user would.
+// pointer DY points down (negative: up) and release it, as a user would;
+// the run starts once the release has reached the view. --ticks runs the
+// window for N ticks of the host's 20 ms timer rather than for a time.
 // --bypass sets the host's bypass once the editor is open.
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,7 @@
 namespace {
 
 const char kUsage[] =
-    "usage: vst2host-gnustep BUNDLE.vst [--seconds N] [--program N] [--param NAME=VALUE]...\n"
+    "usage: vst2host-gnustep BUNDLE.vst [--seconds N | --ticks N] [--program N] [--param NAME=VALUE]...\n"
     "                        [--screenshot FILE.png] [--calls] [--drag X,Y,DY] [--bypass]\n"
     "       vst2host-gnustep BUNDLE.vst capture OUT_DIR STEP...\n";
 

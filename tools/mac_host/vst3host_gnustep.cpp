@@ -4,7 +4,7 @@
 // the run loop and logs the edits the view sends ("handler: beginEdit ID",
 // "handler: performEdit ID VALUE", "handler: endEdit ID").
 //
-//   vst3host-gnustep BUNDLE.vst3 [--seconds N] [--size WxH] [--screenshot FILE.png]
+//   vst3host-gnustep BUNDLE.vst3 [--seconds N | --ticks N] [--size WxH] [--screenshot FILE.png]
 //                    [--drag X,Y,DY] [--bypass VALUE]
 //   vst3host-gnustep BUNDLE.vst3 capture OUT_DIR STEP...   (view_capture.h)
 //
@@ -29,7 +29,7 @@ using namespace vst3host;
 namespace {
 
 const char kUsage[] =
-    "usage: vst3host-gnustep BUNDLE.vst3 [--seconds N] [--size WxH] [--screenshot FILE.png]\n"
+    "usage: vst3host-gnustep BUNDLE.vst3 [--seconds N | --ticks N] [--size WxH] [--screenshot FILE.png]\n"
     "                        [--drag X,Y,DY] [--bypass VALUE]\n"
     "       vst3host-gnustep BUNDLE.vst3 capture OUT_DIR STEP...\n";
 

@@ -1,0 +1,74 @@
+#include "pointer_drag.h"
+
+#import <AppKit/AppKit.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host_window.h"
+
+extern char** environ;
+
+namespace mac_host {
+
+PointerDrag::~PointerDrag()
+{
+    if (!running_)
+        return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+}
+
+// The host window sits at the screen's top-left corner, so window points
+// are the X server's; the window is on the screen once it is made (GNUstep
+// maps it at once), so xdotool may start right away. The sleeps between the
+// steps only pace the drag (the view sees two moves, not one jump): nothing
+// waits on their length.
+bool PointerDrag::start(const std::string& spec)
+{
+    int x = 0, y = 0, dy = 0;
+    if (std::sscanf(spec.c_str(), "%d,%d,%d", &x, &y, &dy) != 3)
+        return false;
+    const std::string at_x = std::to_string(x);
+    std::vector<std::string> words = {"xdotool", "mousemove", at_x, std::to_string(y), "mousedown", "1"};
+    for (int to : {y + dy / 2, y + dy})
+        words.insert(words.end(), {"sleep", "0.1", "mousemove", at_x, std::to_string(to)});
+    words.insert(words.end(), {"sleep", "0.1", "mouseup", "1"});
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    started_ = true;
+    released_at_ = events_handed(NSLeftMouseUp) + 1;
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "xdotool", &quiet, nullptr, argv.data(), environ) == 0) {
+        running_ = true;
+    } else {
+        std::fprintf(stderr, "could not start xdotool\n");
+        failed_ = true;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    std::printf("drag: %d,%d by %d\n", x, y, dy);
+    return true;
+}
+
+bool PointerDrag::over()
+{
+    int status = 0;
+    if (running_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+        running_ = false;
+        failed_ = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    return failed_ || events_handed(NSLeftMouseUp) >= released_at_;
+}
+
+}  // namespace mac_host
