@@ -584,30 +584,33 @@ TEST_F(EditorX11, CloseWhileTheHostHoldsAnEdit)
 // The host destroys the editor's parent while the wheel's edit is held: let
 // go, the handler redraws the knob into the window that is gone. The error
 // that comes back belongs to the library's connection and must not reach
-// Xlib's default handler, which would end the process; it arrives with the
-// reply to that connection's next round trip, another instance's open.
+// Xlib's default handler, which would end the process. The GUI thread reads
+// it before the expose events of its own later requests: once another
+// editor's ticks are on screen, it has been handled.
 TEST_F(EditorX11, ParentDestroyedWhileTheHostHoldsAnEdit)
 {
     PluginInstance other(*lib);
     ASSERT_TRUE(other.ok());
-    parent = x.make_parent(0, 0, 1000, 1060);
-    ASSERT_EQ(plug->dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(parent)), 1);
+    const Window pa = x.make_parent(0, 0, 500, 520);
+    const Window pb = x.make_parent(500, 0, 500, 520);
+    ASSERT_NE(open_editor(*plug, pa), 0u);
+    const Window wb = open_editor(other, pb);
+    ASSERT_NE(wb, 0u);
+    TickCounter b_ticks(x, other, wb);
     HeldEdit held(*plug);
     ASSERT_TRUE(held.hold(x, panel.x(48), panel.y(231)));
-    x.destroy(parent);
+    x.destroy(pa);
     held.release();
     ASSERT_TRUE(held.wait_for_end());
-
-    const Window other_parent = x.make_parent(0, 0, 1000, 1060);
-    EXPECT_NE(open_editor(other, other_parent), 0u);
+    ASSERT_TRUE(b_ticks.wait(2));
     // The editor closes cleanly when asked, and opens again in a new parent.
     EXPECT_EQ(plug->dispatch(effEditClose), 1);
-    const Window again = x.make_parent(0, 0, 1000, 1060);
-    EXPECT_NE(open_editor(*plug, again), 0u);
+    const Window pa2 = x.make_parent(0, 540, 500, 520);
+    EXPECT_NE(open_editor(*plug, pa2), 0u);
     plug->dispatch(effEditClose);
     other.dispatch(effEditClose);
-    EXPECT_TRUE(x.children(again).empty());
-    EXPECT_TRUE(x.children(other_parent).empty());
+    EXPECT_TRUE(x.children(pa2).empty());
+    EXPECT_TRUE(x.children(pb).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <array>
@@ -114,7 +115,7 @@ protected:
     {
         setenv("QELM_UI_DPI", "96", 1);
         XvfbServer::options screen;
-        screen.width = 1280;
+        screen.width = 1440;  // four quarters and a strip for a watched editor
         screen.height = 1100;
         server = std::make_unique<XvfbServer>(screen);
         ASSERT_TRUE(server->running()) << "no Xvfb";
@@ -138,14 +139,15 @@ protected:
             XCloseDisplay(host);
     }
 
-    void create_instance(Slot& s)
+    void create_instance(Slot& s, bool with_audio = true)
     {
         s.plug = std::make_unique<PluginInstance>(*lib);
         ASSERT_TRUE(s.plug->ok());
         s.gate = std::make_shared<EditGate>();
         s.gate->release();  // disarmed until a step holds an edit
         s.plug->on_call([gate = s.gate](const HostCall& c) { gate->pass(c); });
-        s.audio = std::make_unique<AudioThread>(s.plug->effect());
+        if (with_audio)
+            s.audio = std::make_unique<AudioThread>(s.plug->effect());
     }
     // The host stops the instance's audio before it closes it.
     void stop_audio(Slot& s)
@@ -220,6 +222,34 @@ protected:
         return s.gate->wait_held(std::chrono::duration_cast<std::chrono::seconds>(kHang));
     }
 
+    // The brightness of the meter's column of an open editor (panel x 101,
+    // y 200 to 315), read off the screen.
+    long meter_glow(const Slot& s)
+    {
+        XImage* im =
+            XGetImage(host, DefaultRootWindow(host), s.x + 162 + 101, s.y + 200, 1, 116, AllPlanes, ZPixmap);
+        long sum = 0;
+        for (int y = 0; im && y < 116; ++y)
+            sum += static_cast<long>(XGetPixel(im, 0, y) & 0xffffff);
+        if (im)
+            XDestroyImage(im);
+        return sum;
+    }
+    // n GUI ticks of the editor of an instance without audio, seen on
+    // screen: the meter is drawn by the tick alone, so each new meter value
+    // shown means a tick ran after it was sent, and that the GUI thread has
+    // read what its connection received before that tick's expose.
+    bool watch_ticks(Slot& s, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const long before = meter_glow(s);
+            s.plug->set_parameter(8, i % 2 ? 0.0f : 1.0f);  // every open starts unlit
+            if (!wait_for([&] { return meter_glow(s) != before; }))
+                return false;
+        }
+        return true;
+    }
+
     // Every audio thread has run a few blocks more: they run beside all of it.
     void let_audio_run()
     {
@@ -266,8 +296,12 @@ protected:
         case Step::kHeldEditParentGone: {
             // Let go, the edit's handler redraws its knob into the window
             // that is gone (endEdit comes after that). The error comes back
-            // with the library's next round trip: a new instance's open,
-            // here in the same place.
+            // to the GUI thread before the exposes of its later requests:
+            // once a watched editor's ticks are on screen, it has been read.
+            Slot watched;
+            watched.x = 960;
+            create_instance(watched, false);
+            open_editor(watched);
             ASSERT_TRUE(hold_an_edit(s));
             destroy_parent(s);
             s.gate->release();
@@ -277,13 +311,10 @@ protected:
                         return true;
                 return false;
             }));
-            Slot extra;
-            extra.x = s.x, extra.y = s.y;
-            create_instance(extra);
-            open_editor(extra);
-            EXPECT_EQ(extra.plug->dispatch(effEditClose), 1);
-            delete_instance(extra);
+            EXPECT_TRUE(watch_ticks(watched, 2));
             EXPECT_EQ(s.plug->dispatch(effEditClose), 1);
+            EXPECT_EQ(watched.plug->dispatch(effEditClose), 1);
+            delete_instance(watched);
             break;
         }
         case Step::kHeldEditDelete: {
