@@ -34,24 +34,23 @@ void CBannerObject::init_banner(int window)
     initialised_ = true;
 }
 
-void CBannerObject::set_colour(int r, int g, int b)
-{
-    colour_[0] = r, colour_[1] = g, colour_[2] = b;
-    font_->set_foreground_rgb(r, g, b);
-}
+void CBannerObject::set_colour(int r, int g, int b) { colour_[0] = r, colour_[1] = g, colour_[2] = b; }
 
 void CBannerObject::set_text(const char* text)
 {
     if (!text_)
         return;
     AFX_drawing::afxline_block_fill_to_pixbuf(text_, 0, 0, text_->width, text_->height, 0, 0, 0);
+    // The colour goes with each call: the font engine is shared by every
+    // banner of the library, on more than one thread.
     if (bold_) {
         auto shade = [](int c) { return static_cast<int>(c / 2.5 + 0.5); };
-        font_->set_foreground_rgb(shade(colour_[0]), shade(colour_[1]), shade(colour_[2]));
-        font_->draw_string(text_, text, kPenX + 1, baseline_, max_chars_);
-        font_->set_foreground_rgb(colour_[0], colour_[1], colour_[2]);
+        const afx_text_colour shadow =
+            font_->text_colour(shade(colour_[0]), shade(colour_[1]), shade(colour_[2]));
+        font_->draw_string(text_, text, kPenX + 1, baseline_, max_chars_, shadow);
     }
-    font_->draw_string(text_, text, kPenX, baseline_, max_chars_);
+    font_->draw_string(text_, text, kPenX, baseline_, max_chars_,
+                       font_->text_colour(colour_[0], colour_[1], colour_[2]));
     if (frame_)
         draw_frame();
 }

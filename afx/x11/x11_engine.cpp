@@ -114,6 +114,7 @@ bool AFX_engine_x11::open_display_connection()
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr)
         return false;
+    afx_own_display(d);
     b_->display = d;
     b_->depth = DefaultDepth(d, 0);
     b_->visual = DefaultVisual(d, 0);
@@ -146,6 +147,7 @@ void AFX_engine_x11::close_display_connection()
             b_->watch_cursor = 0;
             XCloseDisplay(d);
             afx_untrap_errors(d);
+            afx_disown_display(d);
             b_->display = nullptr;
         }
     }

@@ -161,7 +161,11 @@ private:
 // Installer build: the locale from the environment (x11_input_method.cpp).
 void afx_set_up_locale();
 
-// X error trapping, filtered by display (x11_error_trap.cpp).
+// X errors (x11_error_trap.cpp). A display is the engine's own from its open
+// to its close: none of its errors reaches the host's handler. Trapping
+// records them for the caller as well.
+void afx_own_display(Display* display);
+void afx_disown_display(Display* display);  // after XCloseDisplay
 void afx_trap_errors(Display* display);
 int afx_untrap_errors(Display* display);
 

@@ -34,7 +34,7 @@ bool X11EditorWindow::connect() { return engine_ && x11_ext(*engine_).open_displ
 
 bool X11EditorWindow::open(afx_sys_window parent)
 {
-    core_.set_open(false);
+    close();  // a window the window system took: its slot, should it still be ours
     if (!engine_)
         return false;
     AFX_engine* e = engine_;
@@ -61,8 +61,9 @@ bool X11EditorWindow::open(afx_sys_window parent)
         window_ext(*e).destroy_afx_window(index);  // an unshown window must not keep its slot
         return false;
     }
-    index_.store(index);
     own_window_.store(window_ext(*e).get_SYS_window_idx_for_afx_window(index));
+    slot_.store(index);
+    index_.store(index);
     draw_window_contents();
     start_callbacks(index);
 
@@ -99,23 +100,25 @@ void X11EditorWindow::draw_window_contents()
 
 bool X11EditorWindow::own_window_alive() const
 {
-    const int index = index_.load();
+    const int index = slot_.load();
     const afx_sys_window mine = own_window_.load();
     return engine_ && index >= 0 && mine != 0 &&
            window_ext(*engine_).get_SYS_window_idx_for_afx_window(index) == mine;
 }
 
-bool X11EditorWindow::is_open() const { return core_.is_open() && own_window_alive(); }
+bool X11EditorWindow::is_open() const { return core_.is_open() && index_.load() >= 0 && own_window_alive(); }
 
 void X11EditorWindow::close()
 {
-    if (!core_.is_open())
-        return;
     core_.set_open(false);
-    // A slot freed by the window system may already serve another editor.
+    // Also after the window system destroyed the window: while the slot
+    // still holds it, the GUI thread may be inside a callback of ours (the
+    // one telling us), and the destroy waits for that. A slot it has freed
+    // may already serve another editor.
     if (own_window_alive())
-        window_ext(*engine_).destroy_afx_window(index_.load());
+        window_ext(*engine_).destroy_afx_window(slot_.load());
     index_.store(-1);
+    slot_.store(-1);
     own_window_.store(0);
 }
 
@@ -137,12 +140,6 @@ void X11EditorWindow::expose(int x, int y, int w, int h)
 {
     const WindowPaint paint{engine_, index_.load(), &window_image_, panel_.content(), &image_mutex_};
     paint_window_rect(paint, core_.size(), core_.mono(), core_.dpi_scale(), x, y, w, h);
-}
-
-void X11EditorWindow::window_gone(int index)
-{
-    AfxWindowGlue::window_gone(index);
-    own_window_.store(0);
 }
 
 }  // namespace vlt::editor

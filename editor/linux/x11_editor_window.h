@@ -43,9 +43,12 @@ private:
     void replace_window_image(const EditorSize& size);  // under image_mutex_
     void draw_window_contents();
     void expose(int x, int y, int w, int h) override;
-    void window_gone(int index) override;
 
-    std::atomic<afx_sys_window> own_window_{0};  // the X window of our slot
+    // The slot and X window of the last open, kept until the close: a
+    // window the window system destroyed keeps its slot until the GUI
+    // thread has told us (index_ is -1 from then on) and freed it.
+    std::atomic<int> slot_{-1};
+    std::atomic<afx_sys_window> own_window_{0};
     afx_image* window_image_ = nullptr;
     afx_pixbuf* icon_ = nullptr;
     std::mutex image_mutex_;  // guards window_image_ against its screen put

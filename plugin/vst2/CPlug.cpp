@@ -35,11 +35,15 @@ CPlug::CPlug(audioMasterCallback audioMaster, int32_t numPrograms, int32_t numPa
 
 CPlug::~CPlug()
 {
-    dsp.reset();
-    programs.reset();
+    // The editor goes first. Its window's callbacks (input on the GUI
+    // thread, a timer, a window procedure) reach the compressor and the
+    // programs through this object, and deleting it closes the window and
+    // waits until none of them is running.
     delete editor;
     editor = nullptr;
     gui = nullptr;
+    dsp.reset();
+    programs.reset();
 }
 
 void CPlug::init_audio_engine(float fs)

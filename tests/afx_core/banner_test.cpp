@@ -118,6 +118,28 @@ TEST_F(banner_fixture, RendersBoldShadowThenTextAndUndraws)
     EXPECT_EQ(target.at(18 + 3, 16 + 42 + 3)[2], 7);
 }
 
+// Every editor of a library draws through one font engine: a colour given
+// to one banner must not reach another's text.
+TEST_F(banner_fixture, EachBannerKeepsItsOwnColour)
+{
+    init(64);
+    CBannerObject other(nullptr, &font);
+    other.set_x_size(108);
+    other.set_max_chars(64);
+    other.init_banner(0);
+    other.enable_frame(false);
+    other.set_colour(0, 90, 255);
+    banner.set_text("|");
+    other.set_text("|");
+    const int* enc = font.get_encode_table();
+    const int* dec = font.get_decode_table();
+    auto full = [&](int c) { return enc[(dec[c] * 255) >> 8]; };  // '|' is solid
+    const uint8_t* mine = afx_pixel_at(banner.get_text_pixbuf(), 8 + 1, 13 - 5);
+    const uint8_t* theirs = afx_pixel_at(other.get_text_pixbuf(), 8 + 1, 13 - 5);
+    EXPECT_EQ(std::vector<int>(mine, mine + 3), (std::vector<int>{full(218), full(120), full(4)}));
+    EXPECT_EQ(std::vector<int>(theirs, theirs + 3), (std::vector<int>{full(0), full(90), full(255)}));
+}
+
 TEST_F(banner_fixture, FrameLinesAndCorners)
 {
     init(64);

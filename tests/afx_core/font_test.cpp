@@ -30,7 +30,7 @@ struct byte_locale {
 owned_pixbuf* render(const AFX_font_engine& f, const char* text, int max_chars)
 {
     auto* b = new owned_pixbuf(160, 24);
-    f.draw_string(b->p, text, 4, 14, max_chars);
+    f.draw_string(b->p, text, 4, 14, max_chars, f.text_colour(255, 255, 255));
     return b;
 }
 
@@ -134,7 +134,6 @@ TEST(FontEngine, CutMarkAfterMaxChars)
 {
     byte_locale c;
     AFX_font_engine f(nullptr);
-    f.set_foreground_rgb(255, 255, 255);
     struct row {
         const char* text;
         int max;
@@ -181,10 +180,10 @@ TEST(FontEngine, Utf8TextDrawsLatin1Glyphs)
     utf8_locale u;
     AFX_font_engine f(nullptr);
     ASSERT_TRUE(f.get_utf8());
-    f.set_foreground_rgb(255, 255, 255);
+    const afx_text_colour white = f.text_colour(255, 255, 255);
     owned_pixbuf a(40, 24), b(40, 24);
-    f.draw_string(a, "\xC3\xA9", 4, 14, 10);
-    f.draw_glyph(b, 233, 4, 14);
+    f.draw_string(a, "\xC3\xA9", 4, 14, 10, white);
+    f.draw_glyph(b, 233, 4, 14, white);
     EXPECT_TRUE(a.same_pixels(b));
     EXPECT_EQ(f.get_string_length_in_pxls("\xC3\xA9"), afx_font_glyph_table[233][2]);
     // U+0100 has low byte 0 and ends the text.

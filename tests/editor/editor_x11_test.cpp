@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "edit_gate.h"
 #include "plugin_host.h"
+#include "thread_wait.h"
 #include "x_session.h"
 
 #include <X11/extensions/XTest.h>
@@ -513,6 +515,102 @@ TEST_F(EditorX11, CloseAndDeleteWhileInputRuns)
     stop = true;
     mouse.join();
     EXPECT_TRUE(wait_until([&] { return x.children(parent).empty(); }));
+}
+
+// The host holds the editor's beginEdit in its callback (a host waiting on
+// a lock of its own, or showing a dialog there) while it takes the plug-in
+// or the editor's window away; then it lets go.
+class HeldEdit {
+public:
+    explicit HeldEdit(PluginInstance& p) : p_(p)
+    {
+        p_.on_call([gate = gate_](const HostCall& c) { gate->pass(c); });
+    }
+    ~HeldEdit() { gate_->release(); }  // also after a failed assertion
+    // One wheel notch over Attack at root point (x, y): the GUI thread
+    // sends beginEdit, where the host holds it.
+    bool hold(XSession& x, int px, int py)
+    {
+        x.move(px, py);
+        x.click(4);
+        return gate_->wait_held(kHang);
+    }
+    void release() { gate_->release(); }
+    // The handler went on to its end: the value, the knob's redraw, endEdit.
+    bool wait_for_end()
+    {
+        const auto end = std::chrono::steady_clock::now() + kHang;
+        while (std::chrono::steady_clock::now() < end) {
+            for (const HostCall& c : p_.calls())
+                if (c.opcode == audioMasterEndEdit)
+                    return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    static constexpr auto kHang = std::chrono::seconds(60);  // only against a hang
+
+private:
+    PluginInstance& p_;
+    std::shared_ptr<EditGate> gate_ = std::make_shared<EditGate>();
+};
+
+// effClose while the wheel's edit is held: let go, the handler sends the
+// new value into the plug-in, which must still be whole.
+TEST_F(EditorX11, CloseWhileTheHostHoldsAnEdit)
+{
+    parent = x.make_parent(0, 0, 1000, 1060);
+    ASSERT_EQ(plug->dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(parent)), 1);
+    HeldEdit held(*plug);
+    ASSERT_TRUE(held.hold(x, panel.x(48), panel.y(231)));
+    std::atomic<pid_t> closer_tid{0};
+    std::thread closer([&] {
+        closer_tid = vlt::test::this_thread_id();
+        plug.reset();  // effMainsChanged 0, effClose with the editor open
+    });
+    // Let go only once the close waits, on the editor or on anything else.
+    EXPECT_TRUE(vlt::test::wait_until_waiting(closer_tid, HeldEdit::kHang)) << "the close never waited";
+    held.release();
+    closer.join();
+    EXPECT_TRUE(x.children(parent).empty());
+    // The library goes on serving new instances.
+    PluginInstance next(*lib);
+    ASSERT_TRUE(next.ok());
+    EXPECT_NE(open_editor(next, x.make_parent(0, 0, 1000, 1060)), 0u);
+    next.dispatch(effEditClose);
+}
+
+// The host destroys the editor's parent while the wheel's edit is held: let
+// go, the handler redraws the knob into the window that is gone. The error
+// that comes back belongs to the library's connection and must not reach
+// Xlib's default handler, which would end the process. The GUI thread reads
+// it before the expose events of its own later requests: once another
+// editor's ticks are on screen, it has been handled.
+TEST_F(EditorX11, ParentDestroyedWhileTheHostHoldsAnEdit)
+{
+    PluginInstance other(*lib);
+    ASSERT_TRUE(other.ok());
+    const Window pa = x.make_parent(0, 0, 500, 520);
+    const Window pb = x.make_parent(500, 0, 500, 520);
+    ASSERT_NE(open_editor(*plug, pa), 0u);
+    const Window wb = open_editor(other, pb);
+    ASSERT_NE(wb, 0u);
+    TickCounter b_ticks(x, other, wb);
+    HeldEdit held(*plug);
+    ASSERT_TRUE(held.hold(x, panel.x(48), panel.y(231)));
+    x.destroy(pa);
+    held.release();
+    ASSERT_TRUE(held.wait_for_end());
+    ASSERT_TRUE(b_ticks.wait(2));
+    // The editor closes cleanly when asked, and opens again in a new parent.
+    EXPECT_EQ(plug->dispatch(effEditClose), 1);
+    const Window pa2 = x.make_parent(0, 540, 500, 520);
+    EXPECT_NE(open_editor(*plug, pa2), 0u);
+    plug->dispatch(effEditClose);
+    other.dispatch(effEditClose);
+    EXPECT_TRUE(x.children(pa2).empty());
+    EXPECT_TRUE(x.children(pb).empty());
 }
 
 }  // namespace

@@ -83,8 +83,13 @@ intptr_t VST_CALL PluginInstance::callback(AEffect* effect, int32_t opcode, int3
     if (opcode == audioMasterVersion)
         return kVstVersion;
     if (self) {
-        std::lock_guard<std::mutex> lock(self->mutex_);
-        self->calls_.push_back({opcode, index, value, opt});
+        const HostCall call{opcode, index, value, opt};
+        {
+            std::lock_guard<std::mutex> lock(self->mutex_);
+            self->calls_.push_back(call);
+        }
+        if (self->hook_)
+            self->hook_(call);
     }
     return opcode == audioMasterSizeWindow || opcode == audioMasterBeginEdit ||
                    opcode == audioMasterEndEdit || opcode == audioMasterAutomate

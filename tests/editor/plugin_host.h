@@ -2,6 +2,7 @@
 // A small VST2 host for the editor tests and the host tool: loads the
 // plug-in library, creates instances and records every host-callback call
 // an instance makes (from any thread).
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
 
     std::vector<HostCall> calls() const;
     void clear_calls();
+    // Runs on whichever thread calls the host (the GUI thread for the
+    // editor's edits), after the call is recorded and before it is
+    // answered, as a host's own work would. Set it while no editor is open.
+    void on_call(std::function<void(const HostCall&)> hook) { hook_ = std::move(hook); }
 
 private:
     static intptr_t VST_CALL callback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value,
@@ -54,6 +59,7 @@ private:
     AEffect* effect_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<HostCall> calls_;
+    std::function<void(const HostCall&)> hook_;
 };
 
 // The calls of interest to an editor: automation, gestures, window size.

@@ -7,7 +7,17 @@
 #include <thread>
 
 namespace {
-int ignore_errors(Display*, XErrorEvent*) { return 0; }
+// The session's own queries may name a window that is gone (a parent the
+// test destroyed); only those errors are ignored. Every other connection's,
+// the plug-in's among them, goes to the handler that was there before,
+// Xlib's default, which ends the process, as in most hosts.
+Display* g_session_display = nullptr;
+XErrorHandler g_default_handler = nullptr;
+
+int session_errors(Display* d, XErrorEvent* e)
+{
+    return d == g_session_display || !g_default_handler ? 0 : g_default_handler(d, e);
+}
 }  // namespace
 
 namespace {
@@ -28,14 +38,21 @@ XSession::XSession(const XvfbServer::options& screen) : server_(std::make_unique
         return;
     setenv("DISPLAY", server_->display_name().c_str(), 1);
     display_ = XOpenDisplay(server_->display_name().c_str());
-    if (display_)
-        XSetErrorHandler(ignore_errors);
+    if (display_) {
+        g_session_display = display_;
+        XErrorHandler before = XSetErrorHandler(session_errors);
+        if (before != session_errors)
+            g_default_handler = before;
+    }
 }
 
 XSession::~XSession()
 {
-    if (display_)
-        XCloseDisplay(display_);
+    if (!display_)
+        return;
+    XCloseDisplay(display_);
+    if (g_session_display == display_)
+        g_session_display = nullptr;
 }
 
 Window XSession::make_parent(int x, int y, int width, int height)
