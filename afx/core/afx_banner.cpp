@@ -41,16 +41,15 @@ void CBannerObject::set_text(const char* text)
     if (!text_)
         return;
     AFX_drawing::afxline_block_fill_to_pixbuf(text_, 0, 0, text_->width, text_->height, 0, 0, 0);
-    // The colour goes with each call: the font engine is shared by every
-    // banner of the library, on more than one thread.
+    // The font engine is shared by every banner of the library: the colour
+    // is set before each text, not left from this banner's last one.
     if (bold_) {
         auto shade = [](int c) { return static_cast<int>(c / 2.5 + 0.5); };
-        const afx_text_colour shadow =
-            font_->text_colour(shade(colour_[0]), shade(colour_[1]), shade(colour_[2]));
-        font_->draw_string(text_, text, kPenX + 1, baseline_, max_chars_, shadow);
+        font_->set_foreground_rgb(shade(colour_[0]), shade(colour_[1]), shade(colour_[2]));
+        font_->draw_string(text_, text, kPenX + 1, baseline_, max_chars_);
     }
-    font_->draw_string(text_, text, kPenX, baseline_, max_chars_,
-                       font_->text_colour(colour_[0], colour_[1], colour_[2]));
+    font_->set_foreground_rgb(colour_[0], colour_[1], colour_[2]);
+    font_->draw_string(text_, text, kPenX, baseline_, max_chars_);
     if (frame_)
         draw_frame();
 }

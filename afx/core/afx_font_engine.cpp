@@ -51,9 +51,16 @@ AFX_font_engine::AFX_font_engine(AFX_engine* engine, float gamma)
 #endif
 }
 
-afx_text_colour AFX_font_engine::text_colour(int r, int g, int b) const
+namespace {
+// The decoded foreground, one per drawing thread.
+thread_local int t_foreground[3] = {0, 0, 0};
+}  // namespace
+
+void AFX_font_engine::set_foreground_rgb(int r, int g, int b)
 {
-    return {dec_[r & 255], dec_[g & 255], dec_[b & 255]};
+    t_foreground[0] = dec_[r & 255];
+    t_foreground[1] = dec_[g & 255];
+    t_foreground[2] = dec_[b & 255];
 }
 
 void AFX_font_engine::put_pixel(afx_pixbuf* buf, int x, int y, int r, int g, int b, int coverage) const
@@ -149,18 +156,16 @@ int AFX_font_engine::get_string_length_in_pxls(const char* text) const
     return length;
 }
 
-void AFX_font_engine::draw_string(afx_pixbuf* buf, const char* text, int x, int y, int max_chars,
-                                  const afx_text_colour& colour) const
+void AFX_font_engine::draw_string(afx_pixbuf* buf, const char* text, int x, int y, int max_chars) const
 {
-    run_text(buf, text, x, y, max_chars, {colour.r, colour.g, colour.b, nullptr, false});
+    run_text(buf, text, x, y, max_chars, {t_foreground[0], t_foreground[1], t_foreground[2], nullptr, false});
 }
 
 #ifdef AFX_FONT_OLD_REVISION
 
-void AFX_font_engine::draw_ttf_glyph(afx_pixbuf* buf, int code, int x, int y,
-                                     const afx_text_colour& colour) const
+void AFX_font_engine::draw_ttf_glyph(afx_pixbuf* buf, int code, int x, int y) const
 {
-    blit_glyph(buf, code, x, y, {colour.r, colour.g, colour.b, nullptr, false});
+    blit_glyph(buf, code, x, y, {t_foreground[0], t_foreground[1], t_foreground[2], nullptr, false});
 }
 
 #else
@@ -237,9 +242,9 @@ int AFX_font_engine::get_string_height_in_pxls(const char* text) const
     return n == 0 ? 0 : 2 * h - std::min(t, h);
 }
 
-void AFX_font_engine::draw_glyph(afx_pixbuf* buf, int code, int x, int y, const afx_text_colour& colour) const
+void AFX_font_engine::draw_glyph(afx_pixbuf* buf, int code, int x, int y) const
 {
-    blit_glyph(buf, code, x, y, {colour.r, colour.g, colour.b, nullptr, false});
+    blit_glyph(buf, code, x, y, {t_foreground[0], t_foreground[1], t_foreground[2], nullptr, false});
 }
 
 void AFX_font_engine::draw_glyph_to_pixbuf(afx_pixbuf* buf, int code, int x, int y, int r, int g, int b) const

@@ -43,14 +43,6 @@ constexpr int kWidth = 0, kHeight = 1, kAdvance = 2, kXBearing = 4, kTop = 5, kC
 }
 extern const uint8_t* const afx_font_glyph_table[256];
 
-// A text colour as the gamma pair blends it (each channel through the decode
-// table). It travels with every drawing call: one font engine serves every
-// editor of a library, on the GUI thread and on the host's, so it keeps no
-// colour of its own.
-struct afx_text_colour {
-    int r = 0, g = 0, b = 0;
-};
-
 class AFX_font_engine {
 public:
     explicit AFX_font_engine(AFX_engine* engine, float gamma = AFX_FONT_GAMMA);
@@ -63,15 +55,17 @@ public:
     const int* get_encode_table() const { return enc_; }
     AFX_engine* get_engine() const { return engine_; }
 
-    // The colour r, g, b (0..255 each) for the gamma-correct forms below.
-    afx_text_colour text_colour(int r, int g, int b) const;
+    // The foreground of the gamma-correct forms below (r, g, b 0..255 each).
+    // It is the calling thread's own: one font engine serves every editor of
+    // a library, on the GUI thread and on the host's, and a colour set on one
+    // thread must not reach a text drawn on another. Set it before each text.
+    void set_foreground_rgb(int r, int g, int b);
     int get_string_length_in_pxls(const char* text) const;
     void put_pixel(afx_pixbuf* buf, int x, int y, int r, int g, int b, int coverage) const;
-    void draw_string(afx_pixbuf* buf, const char* text, int x, int y, int max_chars,
-                     const afx_text_colour& colour) const;
+    void draw_string(afx_pixbuf* buf, const char* text, int x, int y, int max_chars) const;
 
 #ifdef AFX_FONT_OLD_REVISION
-    void draw_ttf_glyph(afx_pixbuf* buf, int code, int x, int y, const afx_text_colour& colour) const;
+    void draw_ttf_glyph(afx_pixbuf* buf, int code, int x, int y) const;
 #else
     bool get_utf8() const { return utf8_; }
     static const char* get_char(const char* text, bool utf8, int* code);
@@ -79,7 +73,7 @@ public:
     int get_hid_string_length_in_pxls(const char* text) const;
     int get_string_height_in_pxls(const char* text) const;
 
-    void draw_glyph(afx_pixbuf* buf, int code, int x, int y, const afx_text_colour& colour) const;
+    void draw_glyph(afx_pixbuf* buf, int code, int x, int y) const;
     void draw_glyph_to_pixbuf(afx_pixbuf* buf, int code, int x, int y, int r, int g, int b) const;
     void draw_string_to_pixbuf(afx_pixbuf* buf, const char* text, int x, int y, int r, int g, int b,
                                int max_chars) const;

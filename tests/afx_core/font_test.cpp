@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,7 +31,7 @@ struct byte_locale {
 owned_pixbuf* render(const AFX_font_engine& f, const char* text, int max_chars)
 {
     auto* b = new owned_pixbuf(160, 24);
-    f.draw_string(b->p, text, 4, 14, max_chars, f.text_colour(255, 255, 255));
+    f.draw_string(b->p, text, 4, 14, max_chars);
     return b;
 }
 
@@ -134,6 +135,7 @@ TEST(FontEngine, CutMarkAfterMaxChars)
 {
     byte_locale c;
     AFX_font_engine f(nullptr);
+    f.set_foreground_rgb(255, 255, 255);
     struct row {
         const char* text;
         int max;
@@ -180,10 +182,10 @@ TEST(FontEngine, Utf8TextDrawsLatin1Glyphs)
     utf8_locale u;
     AFX_font_engine f(nullptr);
     ASSERT_TRUE(f.get_utf8());
-    const afx_text_colour white = f.text_colour(255, 255, 255);
+    f.set_foreground_rgb(255, 255, 255);
     owned_pixbuf a(40, 24), b(40, 24);
-    f.draw_string(a, "\xC3\xA9", 4, 14, 10, white);
-    f.draw_glyph(b, 233, 4, 14, white);
+    f.draw_string(a, "\xC3\xA9", 4, 14, 10);
+    f.draw_glyph(b, 233, 4, 14);
     EXPECT_TRUE(a.same_pixels(b));
     EXPECT_EQ(f.get_string_length_in_pxls("\xC3\xA9"), afx_font_glyph_table[233][2]);
     // U+0100 has low byte 0 and ends the text.
@@ -253,4 +255,19 @@ TEST(FontEngine, ClippedAndAlignedForms)
     f.draw_hid_clipped_string_to_pixbufL(h, "Ab", 5, 14, -1, 100, -1, 100, 255, 255, 255, 10);
     f.draw_string_to_pixbuf(stars, "**", 5, 14, 255, 255, 255, 10);
     EXPECT_TRUE(h.same_pixels(stars));
+}
+
+// One font engine serves the editors of a library on the GUI thread and on
+// the host's: a foreground set on one thread must not colour another's text.
+TEST(FontEngine, ForegroundIsTheDrawingThreadsOwn)
+{
+    AFX_font_engine f(nullptr);
+    f.set_foreground_rgb(255, 0, 0);
+    std::thread([&f] { f.set_foreground_rgb(0, 0, 255); }).join();
+    owned_pixbuf mine(20, 24);
+    f.draw_string(mine, "|", 4, 14, 5);
+    const int* enc = f.get_encode_table();
+    const int* dec = f.get_decode_table();
+    const uint8_t* p = afx_pixel_at(mine, 5, 14 - 5);  // '|' is solid there
+    EXPECT_EQ(std::vector<int>(p, p + 3), (std::vector<int>{enc[(dec[255] * 255) >> 8], 0, 0}));
 }
