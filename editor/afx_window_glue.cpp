@@ -13,6 +13,30 @@ AfxWindowGlue* glue_of(void* user) { return static_cast<AfxWindowGlue*>(user); }
 
 }  // namespace
 
+class AfxWindowGlue::Callback {
+public:
+    explicit Callback(void* user) : glue_(*glue_of(user))
+    {
+        if (glue_.hooks_.hold && glue_.hooks_.hold())
+            let_go_ = glue_.hooks_.let_go;
+    }
+    // A copy of the hook: letting go may free the glue.
+    ~Callback()
+    {
+        if (let_go_)
+            let_go_();
+    }
+    Callback(const Callback&) = delete;
+    Callback& operator=(const Callback&) = delete;
+
+    AfxWindowGlue& glue() const { return glue_; }
+    CEditorCore& core() const { return glue_.core_; }
+
+private:
+    AfxWindowGlue& glue_;
+    std::function<void()> let_go_;
+};
+
 AfxWindowGlue::AfxWindowGlue(AFX_engine* engine, CEditorCore& core, CPanelView& panel, WindowHooks hooks)
     : engine_(engine), core_(core), panel_(panel), hooks_(std::move(hooks))
 {
@@ -45,18 +69,16 @@ bool AfxWindowGlue::load_panel(int index)
     return true;
 }
 
-CEditorCore& AfxWindowGlue::core_of(void* user) { return glue_of(user)->core_; }
-
 void AfxWindowGlue::start_callbacks(int index)
 {
     window_ext(*engine_).set_gui_update_interval(core_.build().banner.tick_ms);
-    relay_input<core_of>(*engine_, index);
+    relay_input<Callback>(*engine_, index);
     window_ext(*engine_).register_expose_callback(
-        index, [](int x, int y, int w, int h, int, void* user) { glue_of(user)->expose(x, y, w, h); });
+        index, [](int x, int y, int w, int h, int, void* user) { Callback(user).glue().expose(x, y, w, h); });
     window_ext(*engine_).register_window_destroy_callback(
-        index, [](int, int, int i, void* user) { glue_of(user)->window_gone(i); });
+        index, [](int, int, int i, void* user) { Callback(user).glue().window_gone(i); });
     window_ext(*engine_).register_gui_update_callback(index, [](void* user) {
-        glue_of(user)->tick();
+        Callback(user).glue().tick();
         return true;
     });
 }

@@ -3,8 +3,8 @@
 // share: the engine, core, panel and hooks they are handed, the window's
 // slot, queueing into it, loading the panel at an open, and the callbacks
 // such a window gets with the glue as user data (input to the core,
-// exposes, the window system's destroy and the GUI tick). Each glue adds
-// only what its window system does differently.
+// exposes, the window system's destroy and the GUI tick), each under the
+// hooks' hold. Each glue adds only what its window system does differently.
 #include <atomic>
 
 #include "afx/afx_engine.h"
@@ -60,7 +60,8 @@ protected:
     std::atomic<int> index_{-1};
 
 private:
-    static CEditorCore& core_of(void* user);
+    // One callback of the window, the editor held while it runs.
+    class Callback;
 };
 
 }  // namespace vlt::editor

@@ -2,9 +2,10 @@
 // What an editor adds to the open and the tick of a glue that owns its
 // window (X11, Win32), handed over as data: its title, what it says when a
 // step of the open fails, the host's values before the core loads them,
-// and work before each tick. An empty hook does nothing. Each runs on the
-// thread of the glue call that reaches it (open: the host's UI thread;
-// before_tick: the window's thread).
+// work before each tick, and a hold on it while a callback runs. An empty
+// hook does nothing. Each runs on the thread of the glue call that reaches
+// it (open: the host's UI thread; before_tick, hold and let_go: the
+// window's thread).
 #include <cstddef>
 #include <functional>
 
@@ -24,6 +25,14 @@ struct WindowHooks {
     std::function<void()> before_init;
     // Each GUI tick, before the core's.
     std::function<void()> before_tick;
+    // Around every callback of the window (input, expose, tick, its
+    // destruction), for an editor its host owns by reference count: the
+    // editor calls the host, and the host may let go of the editor from
+    // inside such a call. hold keeps it alive and answers whether it did
+    // (an editor already being destroyed cannot be held); let_go, after a
+    // hold that did, may free the editor and with it this glue.
+    std::function<bool()> hold;
+    std::function<void()> let_go;
 };
 
 }  // namespace vlt::editor

@@ -25,7 +25,7 @@ double CocoaEditorWindow::usable_backing_scale(double scale)
 CocoaEditorWindow::CocoaEditorWindow(const EditorBuild& build, EditorHost& host, ViewSurface& surface,
                                      double frame_width, double frame_height, double backing_scale)
     : surface_(surface), engine_(new AFX_engine), font_(new AFX_font_engine(engine_.get())),
-      panel_(engine_.get(), font_.get()), core_(build, host, panel_)
+      panel_(engine_.get(), font_.get()), host_(host), core_(build, host_, panel_)
 {
     panel_.attach(core_, *this);
     EditorSize size{};
@@ -149,6 +149,7 @@ bool CocoaEditorWindow::open(afx_sys_window parent)
         panel_.set_target(&surf_pixbuf_);
     }
     panel_.draw_panel();
+    host_.set_open(true);
     core_.set_open(true);
     surface_.invalidate_all();
     if (parent)

@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "afx/cocoa/afx_engine_cocoa.h"
+#include "cocoa/cocoa_host_gate.h"
 #include "cocoa/cocoa_view_surface.h"
 #include "editor_core.h"
 #include "editor_glue.h"
@@ -42,8 +43,13 @@ public:
     // Draws the panel and opens the core; a parent view takes the view in
     // (0: the host embeds it). The view's shell starts its timer after.
     bool open(afx_sys_window parent) override;
-    // The core closed; the view's shell has stopped its timer.
-    void close() override { core_.set_open(false); }
+    // The core closed and cut off from the host; the view's shell has
+    // stopped its timer.
+    void close() override
+    {
+        core_.set_open(false);
+        host_.set_open(false);
+    }
     bool is_open() const override { return core_.is_open(); }
     void queue(const Rect& r) override { surface_.invalidate(r.x, r.y, r.w, r.h); }
     void queue_all() override { surface_.invalidate_all(); }
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<AFX_engine> engine_;
     std::unique_ptr<AFX_font_engine> font_;
     CPanelView panel_;
+    CocoaHostGate host_;  // the format's host, until close
     CEditorCore core_;
     std::mutex draw_mutex_;  // GUICS
 

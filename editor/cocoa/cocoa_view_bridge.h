@@ -35,6 +35,21 @@ double window_backing_scale(NSWindow* window);
 // modes; it sends TimerCallback: to target (retained by the timer).
 NSTimer* start_gui_timer(id target);
 
+// Holds an object for a scope. A view's event and timer methods call its
+// host, and a host may close the editor and let go of the view from inside
+// such a call: the rest of the method still finds the view, which goes
+// when the method is done.
+class KeepAlive {
+public:
+    explicit KeepAlive(id object) : object_([object retain]) {}
+    ~KeepAlive() { [object_ release]; }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    id object_;
+};
+
 // drawRect: of a view around core (its window glue): every rectangle
 // being drawn, copied under the glue's draw lock.
 template <class Core>
@@ -75,30 +90,33 @@ private:
 
 // A timer target class under the build's own name: the timer retains this
 // small object, not the view, and it forwards each tick to the view until
-// the view clears it (SetCallback: nil) in dealloc.
-#define VLT_COCOA_TIMER_TARGET(ClassName)                                  \
-    @interface ClassName : NSObject {                                      \
-        id CallbackTarget;                                                 \
-    }                                                                      \
-    -(void)SetCallback : (id)target;                                       \
-    -(void)TimerCallback : (NSTimer*)timer;                                \
-    @end                                                                   \
-    @implementation ClassName                                              \
-    -(id)init                                                              \
-    {                                                                      \
-        self = [super init];                                               \
-        if (self)                                                          \
-            CallbackTarget = nil;                                          \
-        return self;                                                       \
-    }                                                                      \
-    -(void)SetCallback : (id)target                                        \
-    {                                                                      \
-        CallbackTarget = target;                                           \
-    }                                                                      \
-    -(void)TimerCallback : (NSTimer*)timer                                 \
-    {                                                                      \
-        (void)timer;                                                       \
-        if (CallbackTarget)                                                \
-            [CallbackTarget performSelector:@selector(guiUpdateCallback)]; \
-    }                                                                      \
+// the view clears it (SetCallback: nil) in dealloc. The view is held for
+// the tick, which may reach the host.
+#define VLT_COCOA_TIMER_TARGET(ClassName)                              \
+    @interface ClassName : NSObject {                                  \
+        id CallbackTarget;                                             \
+    }                                                                  \
+    -(void)SetCallback : (id)target;                                   \
+    -(void)TimerCallback : (NSTimer*)timer;                            \
+    @end                                                               \
+    @implementation ClassName                                          \
+    -(id)init                                                          \
+    {                                                                  \
+        self = [super init];                                           \
+        if (self)                                                      \
+            CallbackTarget = nil;                                      \
+        return self;                                                   \
+    }                                                                  \
+    -(void)SetCallback : (id)target                                    \
+    {                                                                  \
+        CallbackTarget = target;                                       \
+    }                                                                  \
+    -(void)TimerCallback : (NSTimer*)timer                             \
+    {                                                                  \
+        (void)timer;                                                   \
+        if (!CallbackTarget)                                           \
+            return;                                                    \
+        vlt::mac::KeepAlive alive(CallbackTarget);                     \
+        [CallbackTarget performSelector:@selector(guiUpdateCallback)]; \
+    }                                                                  \
     @end

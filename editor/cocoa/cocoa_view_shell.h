@@ -6,7 +6,8 @@
 //   NSTimer* GUIUpdateTimer;  owned by the run loop
 //   id TheGUIUpdateTarget;    its parts' timer target
 // and implements initWithFrame: and dealloc itself (see the Audio Unit view).
-// Every method runs on the main thread.
+// Every method runs on the main thread. The event methods hold the view
+// while they run: the host they call may let go of it meanwhile.
 #pragma once
 
 #include "cocoa/cocoa_view_bridge.h"
@@ -54,21 +55,25 @@
     }                                                                                           \
     -(void)mouseDown : (NSEvent*)event                                                          \
     {                                                                                           \
+        vlt::mac::KeepAlive alive(self);                                                        \
         if (window_)                                                                            \
             window_->press(vlt::mac::pointer_event(self, event));                               \
     }                                                                                           \
     -(void)mouseDragged : (NSEvent*)event                                                       \
     {                                                                                           \
+        vlt::mac::KeepAlive alive(self);                                                        \
         if (window_)                                                                            \
             window_->drag(vlt::mac::pointer_event(self, event));                                \
     }                                                                                           \
     -(void)mouseUp : (NSEvent*)event                                                            \
     {                                                                                           \
+        vlt::mac::KeepAlive alive(self);                                                        \
         if (window_)                                                                            \
             window_->release(vlt::mac::pointer_event(self, event));                             \
     }                                                                                           \
     -(void)scrollWheel : (NSEvent*)event                                                        \
     {                                                                                           \
+        vlt::mac::KeepAlive alive(self);                                                        \
         if (window_)                                                                            \
             window_->wheel(vlt::mac::pointer_event(self, event), vlt::mac::wheel_delta(event)); \
     }                                                                                           \

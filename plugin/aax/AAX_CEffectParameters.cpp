@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "host_value.h"
 
@@ -18,36 +19,63 @@ ACFRESULT AAX_IEffectParameters::InternalQueryInterface(const acfIID& iid, void*
     return CACFUnknown::InternalQueryInterface(iid, out);
 }
 
+struct AAX_CEffectParameters::Dropped {
+    std::vector<std::unique_ptr<AAX_IParameter>> parameters;
+    std::unique_ptr<AAX_IController> controller;
+    std::unique_ptr<AAX_IAutomationDelegate> automation;
+    std::unique_ptr<AAX_ITransport> transport;
+};
+
+class AAX_CEffectParameters::HostCall {
+public:
+    explicit HostCall(AAX_CEffectParameters& effect) : m_effect(effect), m_held(effect.IsReferenced())
+    {
+        if (m_held)
+            m_effect.AddRef();
+        ++m_effect.m_hostCalls;
+    }
+    // The release may free the object: the last thing done.
+    ~HostCall()
+    {
+        if (--m_effect.m_hostCalls == 0)
+            m_effect.m_dropped.clear();
+        if (m_held)
+            m_effect.Release();
+    }
+    HostCall(const HostCall&) = delete;
+    HostCall& operator=(const HostCall&) = delete;
+
+private:
+    AAX_CEffectParameters& m_effect;
+    const bool m_held;
+};
+
 AAX_CEffectParameters::AAX_CEffectParameters() = default;
 
-AAX_CEffectParameters::~AAX_CEffectParameters()
-{
-    // A host that never called Uninitialize still gets its wrappers back;
-    // the parameters go first, they unregister through the automation wrapper.
-    mParameterManager.RemoveAllParameters();
-    delete_host_wrappers();
-}
+// A host that never called Uninitialize still gets its wrappers back.
+AAX_CEffectParameters::~AAX_CEffectParameters() { drop_parameters_and_wrappers(); }
 
-void AAX_CEffectParameters::delete_host_wrappers()
+void AAX_CEffectParameters::drop_parameters_and_wrappers()
 {
+    // The parameters first: they unregister through the automation wrapper.
+    auto dropped = std::make_unique<Dropped>();
+    dropped->parameters = mParameterManager.TakeAllParameters();
     mPacketDispatcher.Initialize(nullptr, this);
     mParameterManager.Initialize(nullptr);
-    delete m_controller;
-    delete m_automation;
-    delete m_transport;
-    m_controller = nullptr;
-    m_automation = nullptr;
-    m_transport = nullptr;
+    dropped->controller.reset(std::exchange(m_controller, nullptr));
+    dropped->automation.reset(std::exchange(m_automation, nullptr));
+    dropped->transport.reset(std::exchange(m_transport, nullptr));
+    if (m_hostCalls > 0)
+        m_dropped.push_back(std::move(dropped));
 }
 
 AAX_Result AAX_CEffectParameters::Initialize(IACFUnknown* host)
 {
     return aax_guarded([&] {
         // A second initialisation starts from scratch instead of leaking the first.
-        mParameterManager.RemoveAllParameters();
+        drop_parameters_and_wrappers();
         mPacketDispatcher.RemoveAll();
         mFilteredParameters.clear();
-        delete_host_wrappers();
 
         m_controller = new AAX_VController(host);
         auto* automation = new AAX_VAutomationDelegate(host);
@@ -70,14 +98,14 @@ AAX_Result AAX_CEffectParameters::Initialize(IACFUnknown* host)
 AAX_Result AAX_CEffectParameters::Uninitialize()
 {
     return aax_guarded([&] {
-        mParameterManager.RemoveAllParameters();
-        delete_host_wrappers();
+        drop_parameters_and_wrappers();
         return AAX_SUCCESS;
     });
 }
 
 AAX_Result AAX_CEffectParameters::NotificationReceived(uint32_t type, const void* data, uint32_t size)
 {
+    const HostCall call(*this);
     return aax_guarded([&] {
         if (type == AAX_eNotificationEvent_ASPreviewState && data && size >= sizeof(int32_t)) {
             int32_t state = 0;
@@ -294,6 +322,7 @@ AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue(AAX_CParamID id, d
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue(AAX_CParamID id, double v)
 {
+    const HostCall call(*this);
     return AAX_WITH_PARAMETER(true, p->SetNormalizedValue(v));
 }
 
@@ -308,11 +337,13 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative(AAX_CParamID id
 
 AAX_Result AAX_CEffectParameters::TouchParameter(AAX_CParamID id)
 {
+    const HostCall call(*this);
     return AAX_WITH_PARAMETER(true, p->Touch());
 }
 
 AAX_Result AAX_CEffectParameters::ReleaseParameter(AAX_CParamID id)
 {
+    const HostCall call(*this);
     return AAX_WITH_PARAMETER(true, p->Release());
 }
 
@@ -320,6 +351,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterTouch(AAX_CParamID, AAX_CBoolea
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue(AAX_CParamID id, double v, AAX_EUpdateSource)
 {
+    const HostCall call(*this);
     return aax_guarded([&]() -> AAX_Result {
         AAX_IParameter* p = mParameterManager.GetParameterByID(id);
         if (!p)
@@ -486,6 +518,7 @@ AAX_Result AAX_CEffectParameters::SetChunk(uint32_t id, const AAX_SPlugInChunk* 
         return AAX_ERROR_INVALID_CHUNK_ID;
     if (!chunk)
         return AAX_ERROR_NULL_OBJECT;
+    const HostCall call(*this);
     return aax_guarded([&] {
         mChunkParser.LoadChunk(chunk);
         for (int32_t i = 0; i < mParameterManager.NumParameters(); ++i) {

@@ -1,8 +1,10 @@
 #pragma once
 // Base of the plug-in's data model for the host: parameters, their
 // automation, the packets to the algorithm and the saved state.
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AAX_CChunkDataParser.h"
 #include "AAX_CPacketDispatcher.h"
@@ -98,6 +100,18 @@ protected:
     AAX_IAutomationDelegate* m_automation = nullptr;
 
 private:
-    void delete_host_wrappers();
+    // The slots that may reach the host through a parameter (a touch, a
+    // set, a release, the value posted back) are host calls: the host may
+    // uninitialize this object, or release it, from inside one. What a
+    // call in flight still uses (the parameters, the host wrappers, the
+    // object itself) then goes when the outermost host call returns.
+    class HostCall;
+    struct Dropped;
+    // The parameters and the host wrappers out: freed now, or kept until
+    // the host calls in flight have returned.
+    void drop_parameters_and_wrappers();
     bool filtered(AAX_CParamID id) const { return mFilteredParameters.count(id) != 0; }
+
+    int m_hostCalls = 0;
+    std::vector<std::unique_ptr<Dropped>> m_dropped;
 };

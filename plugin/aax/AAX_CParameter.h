@@ -203,7 +203,10 @@ private:
     {
         if (m_automation) {
             Touch();
-            m_automation->PostSetValueRequest(m_identifier, n);
+            // The host may end the effect inside the touch: the parameter
+            // is then no longer its.
+            if (m_automation)
+                m_automation->PostSetValueRequest(m_identifier, n);
             Release();
             return;
         }

@@ -64,3 +64,16 @@ void AAX_CParameterManager::RemoveAllParameters()
     m_parameters.clear();
     m_byID.clear();
 }
+
+std::vector<std::unique_ptr<AAX_IParameter>> AAX_CParameterManager::TakeAllParameters()
+{
+    std::vector<std::unique_ptr<AAX_IParameter>> taken;
+    taken.reserve(m_parameters.size());
+    for (AAX_IParameter* p : m_parameters) {
+        taken.emplace_back(p);
+        p->SetAutomationDelegate(nullptr);
+    }
+    m_parameters.clear();
+    m_byID.clear();
+    return taken;
+}

@@ -2,6 +2,7 @@
 // Owns an effect's parameters in the order they were added (the host's
 // parameter indices and the saved-state order) and finds them by identifier.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     AAX_IParameter* GetParameter(int32_t index);
     const AAX_IParameter* GetParameter(int32_t index) const;
     void RemoveAllParameters();
+    // The parameters, in order, unregistered from the host's automation as
+    // their deletion would, handed to the caller and forgotten here.
+    std::vector<std::unique_ptr<AAX_IParameter>> TakeAllParameters();
 
 private:
     AAX_IAutomationDelegate* m_automation = nullptr;

@@ -20,6 +20,9 @@ public:
     virtual uint32_t InternalRelease();
 
     static uint32_t GetActiveObjectCount() { return m_ActiveObjects.load(); }
+    // Whether anyone holds a reference (an object nobody counts must not
+    // be counted and released: the release would free it).
+    bool IsReferenced() const { return m_RefCount.load() > 0; }
     IACFUnknown* GetOuterUnknown() const { return m_Outer; }
     IACFUnknown* GetPrivateUnknown() { return &m_Private; }
 

@@ -17,6 +17,23 @@ ParamID vst3_id(vlt::editor::Control c)
 
 }  // namespace
 
+Vst3EditorHost::Vst3EditorHost(CPlugController* controller, ProgramValue program_value)
+    : controller_(nullptr), program_value_(program_value)
+{
+    set_controller(controller);
+}
+
+Vst3EditorHost::~Vst3EditorHost() { set_controller(nullptr); }
+
+void Vst3EditorHost::set_controller(CPlugController* controller)
+{
+    if (controller)
+        controller->addRef();
+    if (controller_)
+        controller_->release();
+    controller_ = controller;
+}
+
 void Vst3EditorHost::begin_edit(vlt::editor::Control c)
 {
     if (controller_)

@@ -18,11 +18,11 @@ public:
     // precision, the Windows editor in double.
     enum class ProgramValue { kDouble, kFloat };
 
-    explicit Vst3EditorHost(CPlugController* controller, ProgramValue program_value = ProgramValue::kDouble)
-        : controller_(controller), program_value_(program_value)
-    {
-    }
-    void set_controller(CPlugController* controller) { controller_ = controller; }
+    explicit Vst3EditorHost(CPlugController* controller, ProgramValue program_value = ProgramValue::kDouble);
+    ~Vst3EditorHost() override;
+    Vst3EditorHost(const Vst3EditorHost&) = delete;
+    Vst3EditorHost& operator=(const Vst3EditorHost&) = delete;
+    void set_controller(CPlugController* controller);
     // The core whose program the name is asked for.
     void attach(const vlt::editor::CEditorCore* core) { core_ = core; }
 
@@ -35,7 +35,9 @@ public:
     void size_window(int, int) override {}
 
 private:
-    CPlugController* controller_;  // not retained: it outlives its views
+    // Counted: a host may release the controller from inside a call the
+    // editor makes to it, and the call must still return into a live one.
+    CPlugController* controller_;
     ProgramValue program_value_;
     const vlt::editor::CEditorCore* core_ = nullptr;
 };

@@ -86,6 +86,8 @@ AAX_Result Controller::PostPacket(int32_t port, const void* data, uint32_t size)
 
 AAX_Result Controller::GetCurrentMeterValue(uint32_t id, float* v) const
 {
+    if (onMeterRead)
+        onMeterRead();
     if (meterFails || id != aax_fourcc("Mtr1"))
         return AAX_ERROR_INVALID_PARAMETER_ID;
     *v = meterTap ? *meterTap : meter;
@@ -96,6 +98,8 @@ AAX_Result ViewContainer::HandleParameterMouseDown(AAX_CParamID id, uint32_t mod
 {
     const std::string name = id ? id : "(null)";
     mouseDowns.push_back(name + " " + std::to_string(modifiers));
+    if (onMouseDown)
+        onMouseDown();
     const auto answer = mouseDownAnswers.find(name);
     return answer == mouseDownAnswers.end() ? mouseDownAnswer : answer->second;
 }

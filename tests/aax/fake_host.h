@@ -291,6 +291,8 @@ public:
     bool meterFails = false;
     // Runs inside every PostPacket, as a host that reacts at once would.
     std::function<void()> onPost;
+    // Runs inside every GetCurrentMeterValue, likewise.
+    std::function<void()> onMeterRead;
 };
 
 class Automation final : public Counted<AAX_IACFAutomationDelegate> {
@@ -300,7 +302,13 @@ public:
     AAX_Result UnregisterParameter(AAX_CParamID id) override { return log("unregister", id); }
     AAX_Result PostSetValueRequest(AAX_CParamID id, double v) const override { return log("request", id, v); }
     AAX_Result PostCurrentValue(AAX_CParamID id, double v) const override { return log("current", id, v); }
-    AAX_Result PostTouchRequest(AAX_CParamID id) override { return log("touch", id); }
+    AAX_Result PostTouchRequest(AAX_CParamID id) override
+    {
+        const AAX_Result r = log("touch", id);
+        if (onTouch)
+            onTouch();
+        return r;
+    }
     AAX_Result PostReleaseRequest(AAX_CParamID id) override { return log("release", id); }
     AAX_Result GetTouchState(AAX_CParamID, AAX_CBoolean* t) override
     {
@@ -310,6 +318,8 @@ public:
 
     // Events as "touch InGain", "request InGain 0.5", ...
     mutable std::vector<std::string> events;
+    // Runs inside every touch request, as a host that reacts at once would.
+    std::function<void()> onTouch;
     std::vector<std::string> take();
 
 private:
@@ -357,6 +367,8 @@ public:
     AAX_Result mouseDownAnswer = 1;
     // Offers as "InGain 16" (identifier, modifier bits).
     std::vector<std::string> mouseDowns;
+    // Runs inside every HandleParameterMouseDown, as a host that reacts at once would.
+    std::function<void()> onMouseDown;
 };
 
 class Transport final : public Counted<AAX_IACFTransport_V2> {

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "asan_vst3_bundle.h"
 #include "bundle_loader.h"
 #include "host_objects.h"
 #include "host_window.h"
@@ -80,19 +81,10 @@ TEST(Vst3ViewsUnderAsan, AttachRemoveCycles)
 {
     using namespace Steinberg;
     using namespace Steinberg::Vst;
-    mac_host::LoadedBundle bundle = mac_host::load_bundle(kAsanVst3);
-    ASSERT_TRUE(bundle) << bundle.error();
-    auto enter = reinterpret_cast<bool (*)(CFBundleRef)>(bundle.symbol("bundleEntry"));
-    auto exit_ = reinterpret_cast<bool (*)()>(bundle.symbol("bundleExit"));
-    auto factory_of = reinterpret_cast<IPluginFactory* (*)()>(bundle.symbol("GetPluginFactory"));
-    ASSERT_TRUE(enter && exit_ && factory_of);
-    ASSERT_TRUE(enter(bundle.ref()));
-    IPluginFactory* factory = factory_of();
-    PClassInfo info{};
-    ASSERT_EQ(factory->getClassInfo(1, &info), kResultOk);
-    void* obj = nullptr;
-    ASSERT_EQ(factory->createInstance(info.cid, IEditController::iid, &obj), kResultOk);
-    auto* controller = static_cast<IEditController*>(obj);
+    EnteredVst3Bundle vst3(kAsanVst3);
+    ASSERT_TRUE(vst3) << vst3.error();
+    IEditController* controller = vst3.make_controller();
+    ASSERT_NE(controller, nullptr);
     auto* host = new vst3host::HostApplication;
     ASSERT_EQ(controller->initialize(host), kResultOk);
     mac_host::HostWindow window(468, 510);
@@ -116,9 +108,8 @@ TEST(Vst3ViewsUnderAsan, AttachRemoveCycles)
     ASSERT_TRUE(mac_host::run_timer_periods(kAfterPeriods)) << "hang";
     controller->terminate();
     controller->release();
-    factory->release();
     host->release();
-    EXPECT_TRUE(exit_());
+    EXPECT_TRUE(vst3.leave());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "vst3_strings.h"
 
@@ -295,6 +296,8 @@ void ComponentHandler::record(std::string line)
 
 tresult PLUGIN_API ComponentHandler::beginEdit(ParamID id)
 {
+    if (std::function<void()> f = std::exchange(onNextBeginEdit, nullptr))
+        f();
     record("beginEdit " + std::to_string(id));
     return kResultOk;
 }

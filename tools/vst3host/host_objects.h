@@ -3,6 +3,7 @@
 // application with messages, a memory stream, parameter queues and a
 // component handler that logs every call.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -139,6 +140,9 @@ public:
     // in order; the host sends them to the processor.
     std::vector<std::pair<ParamID, ParamValue>> edits;
     bool echo = false;  // also print each line on standard output
+    // Runs inside the next beginEdit, once, before it is recorded: a host
+    // that reacts at once (and may end the plug-in there).
+    std::function<void()> onNextBeginEdit;
 
 private:
     void record(std::string line);

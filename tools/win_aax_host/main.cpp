@@ -560,6 +560,8 @@ void scenario_mutex()
 
 // capture_host.cpp: "MODULE capture OUT_DIR STEP..."
 int aax_capture_main(int argc, char** argv);
+// teardown_in_press.cpp
+void scenario_teardown_in_press(const char* path);
 
 int main(int argc, char** argv)
 {
@@ -567,7 +569,8 @@ int main(int argc, char** argv)
         return aax_capture_main(argc, argv);
     if (argc < 3) {
         std::printf("usage: win_aax_host MODULE view | pull | offer | wheel | presets | "
-                    "parameter-updated | banner-texts | meter | lifecycle | mutex | cycles N | screenshot "
+                    "parameter-updated | banner-texts | meter | lifecycle | teardown-in-press | mutex | "
+                    "cycles N | screenshot "
                     "FILE.bmp | bench [N] | capture OUT_DIR STEP...\n");
         return 2;
     }
@@ -591,6 +594,8 @@ int main(int argc, char** argv)
         scenario_meter(path);
     else if (!std::strcmp(what, "lifecycle"))
         scenario_lifecycle(path);
+    else if (!std::strcmp(what, "teardown-in-press"))
+        scenario_teardown_in_press(path);
     else if (!std::strcmp(what, "screenshot") && argc == 4)
         scenario_screenshot(path, argv[3]);
     else if (!std::strcmp(what, "bench"))

@@ -617,6 +617,8 @@ void scenario_screenshot(const char* path, const char* out)
 
 // capture_host.cpp: "MODULE capture OUT_DIR STEP..."
 int vst3_capture_main(int argc, char** argv);
+// teardown_in_gesture.cpp; answers its failures.
+int scenario_teardown_in_gesture(const char* path);
 
 int main(int argc, char** argv)
 {
@@ -625,8 +627,9 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::printf(
             "usage: win_vst3_host MODULE.vst3 types | sizes W H [VW VH SCALE XOFF]... | huge-size | edits | "
-            "presets | set-parameter | program-banner | reattach | lifecycle | cycles N | bench N | "
-            "screenshot FILE.bmp | capture OUT_DIR STEP...\n");
+            "presets | set-parameter | program-banner | reattach | lifecycle | teardown-in-gesture | cycles "
+            "N | "
+            "bench N | screenshot FILE.bmp | capture OUT_DIR STEP...\n");
         return 2;
     }
     const char* path = argv[1];
@@ -653,6 +656,8 @@ int main(int argc, char** argv)
         scenario_reattach(path);
     else if (what == "lifecycle")
         scenario_lifecycle(path);
+    else if (what == "teardown-in-gesture")
+        g_failures += scenario_teardown_in_gesture(path);
     else if (what == "cycles" && args.size() == 1)
         scenario_cycles(path, static_cast<int>(args[0]));
     else if (what == "bench" && args.size() == 1)

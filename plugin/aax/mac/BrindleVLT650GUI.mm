@@ -85,6 +85,16 @@ VLT_COCOA_VIEW_SHELL_METHODS(vlt::editor::CocoaEditorWindow)
     [super dealloc];
 }
 
+// A stopped view borrows no host object any more: an event it is still
+// handling (the host closed the editor from inside it) reaches none.
+- (void)stopEditor
+{
+    [super stopEditor];
+    objects_->set_parameters(nullptr);
+    objects_->set_container(nullptr);
+    objects_->set_controller(nullptr);
+}
+
 - (void)setEffectParameterPtr:(AAX_IACFEffectParameters*)parameters
 {
     objects_->set_parameters(parameters);

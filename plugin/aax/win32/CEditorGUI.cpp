@@ -39,6 +39,7 @@ CEditorGUI::CEditorGUI()
 
 CEditorGUI::~CEditorGUI()
 {
+    destroying_ = true;
     stop_editor();
     if (G_GUI_engine)
         panel_.cleanup_gui_objects();
@@ -53,6 +54,16 @@ WindowHooks CEditorGUI::window_hooks()
     };
     hooks.before_init = [this] { pull_host_values(); };
     hooks.before_tick = [this] { poll_meter(); };
+    // The host may close and release this object from inside a call its
+    // window's callback makes (a press offered to the container, an edit
+    // gesture): it lives until the callback is done.
+    hooks.hold = [this] {
+        if (destroying_)
+            return false;
+        AddRef();
+        return true;
+    };
+    hooks.let_go = [this] { Release(); };
     return hooks;
 }
 

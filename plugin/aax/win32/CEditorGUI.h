@@ -44,4 +44,5 @@ private:
     vlt::editor::CPanelView panel_;  // drawn with the module's engines
     vlt::editor::CEditorCore core_;
     vlt::editor::Win32EditorWindow window_;
+    bool destroying_ = false;  // no hold on an object its destructor runs in
 };

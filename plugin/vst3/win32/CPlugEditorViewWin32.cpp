@@ -62,7 +62,7 @@ void CPlugEditorViewWin32::setFailureNotice(FailureNotice notice)
 CPlugEditorViewWin32::CPlugEditorViewWin32(CPlugController* controller, const ViewRect* rect)
     : CPlugEditorView(controller, rect), controller_(controller), host_(controller),
       panel_(G_GUI_engine, G_FONT_engine), core_(kWindowsVst3Build, host_, panel_),
-      window_(G_GUI_engine, core_, panel_, failureHooks()), displayScale_(engineScale())
+      window_(G_GUI_engine, core_, panel_, windowHooks()), displayScale_(engineScale())
 {
     panel_.attach(core_, window_);
     host_.attach(&core_);
@@ -84,6 +84,22 @@ CPlugEditorViewWin32::~CPlugEditorViewWin32()
     window_.close();
     if (G_GUI_engine)
         panel_.cleanup_gui_objects();
+}
+
+WindowHooks CPlugEditorViewWin32::windowHooks()
+{
+    WindowHooks hooks = failureHooks();
+    // The host may remove and release this view from inside a call its
+    // window's callback makes (an edit gesture): the view lives until the
+    // callback is done. A view already being destroyed is not held.
+    hooks.hold = [this] {
+        if (getRefCount() == 0)
+            return false;
+        addRef();
+        return true;
+    };
+    hooks.let_go = [this] { release(); };
+    return hooks;
 }
 
 void CPlugEditorViewWin32::releaseEngine()

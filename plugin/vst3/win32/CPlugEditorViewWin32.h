@@ -35,6 +35,7 @@ protected:
     void sizeApplied(const ViewRect& rect) override;
 
 private:
+    vlt::editor::WindowHooks windowHooks();
     void attachBody(afx_sys_window parent);
     void readControllerValues();
     void startEditor();
