@@ -4,15 +4,12 @@
 #include "x11_test_env.h"
 
 #include <X11/extensions/XTest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <string>
 
 #include "controlled_clock.h"
+#include "thread_state.h"
 
 namespace {
 
@@ -280,20 +277,11 @@ TEST_F(Dispatch, PeerDestroyingOurWindowTellsTheOwnerAndFreesTheSlot)
     EXPECT_EQ(x11_ext(engine).afx_active_window(0), -1);
 }
 
-// Whether thread `tid` of this process sleeps in a futex wait, as a thread
-// that waits on a condition variable does; false when it cannot be told.
-bool asleep_on_futex(pid_t tid)
-{
-    std::ifstream f("/proc/self/task/" + std::to_string(tid) + "/syscall");
-    long nr = -1;
-    return f >> nr && nr == SYS_futex;
-}
-
 // The host's UI thread closes the editor while the GUI thread is inside one
 // of the window's input callbacks: the close waits for the callback.
 TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
 {
-    if (!std::ifstream("/proc/self/task/" + std::to_string(gettid()) + "/syscall"))
+    if (!thread_waits_visible())
         GTEST_SKIP() << "no /proc/self/task/*/syscall here to see a thread wait";
     struct in_flight {
         std::atomic<bool> entered{false}, finished{false}, destroy_returned{false};
