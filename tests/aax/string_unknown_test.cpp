@@ -1,7 +1,6 @@
 // The string type and the reference-counted base.
 #include <atomic>
 #include <barrier>
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -102,11 +101,15 @@ TEST(AaxUnknown, ConcurrentReleasesReclaimOnce)
             object->InternalAddRef();
         }
     };
+    struct NextObject {
+        Pair* pair;
+        void operator()() noexcept { pair->next(); }
+    };
     std::vector<Pair> pairs(kPairs);
-    std::vector<std::unique_ptr<std::barrier<std::function<void()>>>> meet;
+    std::vector<std::unique_ptr<std::barrier<NextObject>>> meet;
     for (Pair& p : pairs) {
         p.next();
-        meet.push_back(std::make_unique<std::barrier<std::function<void()>>>(2, [&p]() noexcept { p.next(); }));
+        meet.push_back(std::make_unique<std::barrier<NextObject>>(2, NextObject{&p}));
     }
     std::vector<std::thread> threads;
     for (int t = 0; t < 2 * kPairs; ++t)
