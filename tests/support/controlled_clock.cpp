@@ -11,10 +11,10 @@
 namespace {
 
 std::mutex g_mutex;
-bool g_taken = false;     // a thread has taken control
-pthread_t g_controller;   // that thread
-long long g_offset = 0;   // ns added to the real clock while running
-long long g_held_at = 0;  // ns the clock shows while held
+std::atomic<bool> g_taken{false};  // a thread has taken control
+pthread_t g_controller;            // that thread
+long long g_offset = 0;            // ns added to the real clock while running
+long long g_held_at = 0;           // ns the clock shows while held
 bool g_held = false;
 std::atomic<long> g_reads{0};
 
@@ -29,11 +29,12 @@ long long real_ns()
 // The time the code under test sees now; g_mutex held.
 long long controlled_ns() { return g_held ? g_held_at : real_ns() + g_offset; }
 
+// g_mutex held.
 void take_control()
 {
     if (!g_taken) {
-        g_taken = true;
         g_controller = pthread_self();
+        g_taken = true;
     }
 }
 
@@ -79,12 +80,14 @@ long reads()
 // Bound by this program and by the libraries it loads.
 extern "C" __attribute__((visibility("default"))) int clock_gettime(clockid_t id, timespec* ts)
 {
-    if (id != CLOCK_MONOTONIC)
+    // Untouched (no test took control): the real clock, without a lock, so
+    // that a child forked while another thread read the clock can read it.
+    if (id != CLOCK_MONOTONIC || !g_taken)
         return static_cast<int>(syscall(SYS_clock_gettime, id, ts));
     long long ns;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
-        if (g_taken && pthread_equal(pthread_self(), g_controller))
+        if (pthread_equal(pthread_self(), g_controller))
             ns = real_ns();
         else {
             ns = controlled_ns();
