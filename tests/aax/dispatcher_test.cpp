@@ -15,6 +15,10 @@
 #include "AAX_CEffectParameters.h"
 #include "AAX_CPacketDispatcher.h"
 #include "fake_host.h"
+#include "wait_until.h"
+#if defined(__linux__)
+#include "thread_state.h"
+#endif
 
 #if defined(__linux__)
 // Only the POSIX lock can be watched on its way out (the Windows lock is a
@@ -110,7 +114,7 @@ TEST_F(Dispatching, PostsWithoutHoldingItsLock)
     std::future<void> other;  // outlives the post, so a held lock fails the test instead of hanging it
     host.controller.onPost = [&] {
         other = std::async(std::launch::async, [&] { dispatcher.SetDirty("A"); });
-        otherFinished = other.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        otherFinished = other.wait_for(kHangCap) == std::future_status::ready;
     };
     dispatcher.Dispatch();
     host.controller.onPost = nullptr;
@@ -145,14 +149,27 @@ TEST(AaxMutex, OwnerDoesNotLockTwiceOthersWait)
     EXPECT_TRUE(m.Lock());
     EXPECT_FALSE(m.Lock());
     std::atomic<bool> otherHas{false};
+    std::atomic<int> otherId{0};
     std::thread other([&] {
+#if defined(__linux__)
+        otherId = gettid();
+#endif
         m.Unlock();  // not the owner: nothing happens
         if (m.Lock()) {
             otherHas = true;
             m.Unlock();
         }
     });
+#if defined(__linux__)
+    // Until the other thread has got in or sleeps, waiting for the lock.
+    if (thread_waits_visible()) {
+        EXPECT_TRUE(wait_until([&] { return otherHas || asleep_on_futex(otherId); }));
+    }
+#else
+    // The Windows lock's waiters cannot be seen: this catches only a lock
+    // that lets the other thread in within the pause.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+#endif
     EXPECT_FALSE(otherHas) << "the other thread got in while we held it";
     m.Unlock();
     other.join();

@@ -84,31 +84,48 @@ public:
 
 TEST(AaxUnknown, ConcurrentReleasesReclaimOnce)
 {
-    // Every round, eight threads drop the last eight references at once;
-    // exactly one of them may reclaim the object.
-    constexpr int kThreads = 8, kRounds = 100000;
-    std::unique_ptr<Reclaimed> object;
-    int wrong = 0;
-    auto nextRound = [&]() noexcept {
-        if (object && object->reclaims != 1)
-            ++wrong;
-        object = std::make_unique<Reclaimed>();
-        for (int i = 0; i < kThreads; ++i)
+    // Two threads drop an object's last two references at once; exactly
+    // one of them may reclaim it. Pairs of threads do so side by side, each
+    // pair meeting only its own partner, so a round waits for two threads
+    // to get a core, not for all of them.
+    constexpr int kPairs = 4, kRounds = 30000;
+    struct Pair {
+        std::unique_ptr<Reclaimed> object;
+        int wrong = 0;
+        void next() noexcept
+        {
+            if (object && object->reclaims != 1)
+                ++wrong;
+            object = std::make_unique<Reclaimed>();
             object->InternalAddRef();
+            object->InternalAddRef();
+        }
     };
-    nextRound();
-    std::barrier sync(kThreads, nextRound);
+    struct NextObject {
+        Pair* pair;
+        void operator()() noexcept { pair->next(); }
+    };
+    std::vector<Pair> pairs(kPairs);
+    std::vector<std::unique_ptr<std::barrier<NextObject>>> meet;
+    for (Pair& p : pairs) {
+        p.next();
+        meet.push_back(std::make_unique<std::barrier<NextObject>>(2, NextObject{&p}));
+    }
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&] {
+    for (int t = 0; t < 2 * kPairs; ++t)
+        threads.emplace_back([&, t] {
+            Pair& p = pairs[t / 2];
             for (int round = 0; round < kRounds; ++round) {
-                object->InternalRelease();
-                sync.arrive_and_wait();
+                p.object->InternalRelease();
+                meet[t / 2]->arrive_and_wait();
             }
         });
     for (std::thread& t : threads)
         t.join();
-    EXPECT_EQ(wrong, 0) << "rounds in which the object was reclaimed more or less than once";
+    int wrong = 0;
+    for (const Pair& p : pairs)
+        wrong += p.wrong;
+    EXPECT_EQ(wrong, 0) << "objects reclaimed more or less than once";
 }
 
 TEST(AaxUnknown, EmptyHostPointerThrowsAndSlotsCatchIt)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controlled_clock.h"
 #include "edit_gate.h"
 #include "plugin_host.h"
 #include "thread_wait.h"
@@ -58,7 +59,9 @@ struct Panel {
 // after the value was sent, that the input events which came before it
 // have been handled, and that whatever the editor queued for the screen
 // before it is there. wait(n) sees n such ticks one after another; ticks
-// run more than 50 ms apart on the editor's clock.
+// run more than 50 ms apart on the editor's clock. A full meter is far
+// brighter than an empty one, so only a change toward the new value
+// counts (a resize's repaint may change the column too).
 class TickCounter {
 public:
     TickCounter(XSession& x, PluginInstance& p, Window w) : x_(x), p_(p), w_(w) {}
@@ -68,7 +71,7 @@ public:
             const int before = glow();
             lit_ = !lit_;
             p_.set_parameter(8, lit_ ? 1.0f : 0.0f);
-            if (!wait_until([&] { return glow() != before; }))
+            if (!wait_until([&] { return lit_ ? glow() > before : glow() < before; }))
                 return false;
         }
         return true;
@@ -118,11 +121,11 @@ protected:
     {
         p.dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(parent));
         Window child = 0;
-        wait_until([&] {
+        EXPECT_TRUE(wait_until([&] {
             auto c = x.children(parent);
             child = c.empty() ? 0 : c.front();
             return child != 0;
-        });
+        }));
         return child;
     }
     // Opens the editor and waits until its first ticks have run.
@@ -135,13 +138,16 @@ protected:
             EXPECT_TRUE(ticks->wait(2));
         }
         plug->clear_calls();
+        // The engine counts its start as a left press: with its clock a
+        // second on, a test's first press never makes a double click.
+        controlled_clock::advance(std::chrono::seconds(1));
         return w;
     }
     // Waits until the editor made n calls, then two more ticks, so that a
     // call too many is there too; answers them all.
     Calls take(size_t n)
     {
-        wait_until([&] { return editor_calls(*plug).size() >= n; });
+        EXPECT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= n; }));
         EXPECT_TRUE(ticks->wait(2));
         Calls c = editor_calls(*plug);
         plug->clear_calls();
@@ -264,13 +270,21 @@ TEST_F(EditorX11, KnobDragWheelAndDoubleClick)
     x.click(4);
     EXPECT_EQ(take(10), concat({"begin 2", "set 2 0.0263", "end 2"}, kEndAll));
 
-    // Double click on Makeup resets it to 0 as one gesture of its own
-    // (after eight ticks, more than the double-click time of 0.3 s, so that
-    // no earlier press pairs with the first click).
+    // Double click on Makeup resets it to 0 as one gesture of its own. The
+    // editor measures it on its clock as it handles each press: held, that
+    // clock puts the presses 0.1 s apart however late the editor gets to
+    // them, and a second after any earlier press.
     x.move(panel.x(101), panel.y(397));
-    ASSERT_TRUE(ticks->wait(8));
-    x.click(1);
-    x.click(1);
+    {
+        controlled_clock::Held held;
+        controlled_clock::advance(std::chrono::seconds(1));
+        x.click(1);
+        // Its press and release handled: "begin 5", then every "end".
+        ASSERT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= 8; }));
+        controlled_clock::advance(std::chrono::milliseconds(100));
+        x.click(1);
+        ASSERT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= 18; }));
+    }
     EXPECT_EQ(take(18),
               concat(concat(concat({"begin 5"}, kEndAll), {"begin 5", "set 5 0.0000", "end 5"}), kEndAll));
     EXPECT_FLOAT_EQ(plug->get_parameter(5), 0.0f);
@@ -279,15 +293,20 @@ TEST_F(EditorX11, KnobDragWheelAndDoubleClick)
 TEST_F(EditorX11, PresetButtonsStepThePrograms)
 {
     ASSERT_NE(open_default(), 0u);
-    // A second click soon after is a double click, which on these buttons
-    // is a press as well.
+    // The arming lasts until the banner's countdown, which runs on the
+    // editor's ticks: with its clock held none come, however slow the test.
+    controlled_clock::Held held;
     x.move(panel.x(124), panel.y(8));  // right preset button
     x.click(1);                        // shows the name, arms
-    x.click(1);                        // steps
+    x.click(1);                        // steps (the clock stood still: not a double click)
     EXPECT_TRUE(wait_until([&] { return plug->dispatch(effGetProgram) == 1; }));
+    // A second click 0.1 s after the last is a double click, which on
+    // these buttons is a press as well.
+    controlled_clock::advance(std::chrono::milliseconds(100));
     x.move(panel.x(90), panel.y(8));  // left, still armed
     x.click(1);
     EXPECT_TRUE(wait_until([&] { return plug->dispatch(effGetProgram) == 0; }));
+    controlled_clock::advance(std::chrono::milliseconds(100));
     x.click(1);  // wraps to the last program
     EXPECT_TRUE(wait_until([&] { return plug->dispatch(effGetProgram) == 8; }));
 }
@@ -468,7 +487,7 @@ TEST(EditorLibrary, LoadAndUnloadAtOnce)
         _exit(0);
     }
     int status = 0;
-    if (!wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60))) {
+    if (!wait_until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
         kill(pid, SIGKILL);  // hung on a freed engine
         waitpid(pid, &status, 0);
     }

@@ -27,7 +27,8 @@ public:
         if (pid_ == 0) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
-            execl(VST2HOST_EXE, VST2HOST_EXE, "--gui", VLT_PLUGIN_PATH, "--seconds", "30", "--program", "5",
+            // The test closes the window; --seconds only ends a tool it lost.
+            execl(VST2HOST_EXE, VST2HOST_EXE, "--gui", VLT_PLUGIN_PATH, "--seconds", "600", "--program", "5",
                   "--screenshot", screenshot.c_str(), nullptr);
             _exit(127);
         }
@@ -39,12 +40,11 @@ public:
             waitpid(pid_, nullptr, 0);
         }
     }
-    // The exit status once the tool ended within the time, else -1.
+    // The exit status once the tool ended, else (a hang) -1.
     int wait_exit()
     {
         int status = 0;
-        const bool done =
-            wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, std::chrono::seconds(10));
+        const bool done = wait_until([&] { return waitpid(pid_, &status, WNOHANG) == pid_; });
         exited_ = done;
         return done && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -100,20 +100,24 @@ TEST(HostToolGui, EditorInOwnWindowFollowsResizeAndClosesWithIt)
 
     const Window root = DefaultRootWindow(x.display());
     Window top = 0, editor = 0;
-    ASSERT_TRUE(wait_until(
-        [&] {
-            top = find_by_class(x, root, "vst2host");
-            editor = top ? find_by_class(x, top, "hollowfx-ui") : 0;
-            return editor != 0;
-        },
-        std::chrono::seconds(10)));
+    // The editor's window on screen, where the pointer reaches it.
+    ASSERT_TRUE(wait_until([&] {
+        top = find_by_class(x, root, "vst2host");
+        editor = top ? find_by_class(x, top, "hollowfx-ui") : 0;
+        XWindowAttributes a{};
+        return editor != 0 && XGetWindowAttributes(x.display(), editor, &a) && a.map_state == IsViewable;
+    }));
     int w = 0, h = 0;
     x.geometry(top, &w, &h);
     EXPECT_EQ(w, 468);
     EXPECT_EQ(h, 510);
 
     // Two 10-pixel steps from the resize corner: UI size 0.0427, 532 high.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The tool's engine counts its start as a left press, and a press less
+    // than 0.3 s after it would make a double click. It started before its
+    // window came: measured from here the pause is a lower bound on the
+    // tool's own clock too, which a slow tool only lengthens.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     x.move(460, 500);
     x.press(1);
     x.move(470, 500);

@@ -4,7 +4,6 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstdlib>
-#include <thread>
 
 namespace {
 // The session's own queries may name a window that is gone (a parent the
@@ -127,30 +126,16 @@ void XSession::move(int x, int y)
 {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, 0);
     XSync(display_, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
 void XSession::press(int button)
 {
     XTestFakeButtonEvent(display_, button, True, 0);
     XSync(display_, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
 void XSession::release(int button)
 {
     XTestFakeButtonEvent(display_, button, False, 0);
     XSync(display_, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-}
-
-bool wait_until(const std::function<bool()>& cond, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }

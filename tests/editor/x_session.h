@@ -2,10 +2,11 @@
 // The host side of an X session for the editor tests: a private server,
 // parent windows as a host makes them, real pointer input through XTest
 // and pixel read-back.
+// gtest's names before Xlib's macros (None, Bool).
+#include "wait_until.h"
+
 #include <X11/Xlib.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,8 @@ public:
     // r, g, b of one pixel of w; -1 in r when it cannot be read.
     void pixel(Window w, int x, int y, int rgb[3]);
 
-    // Pointer input in root coordinates.
+    // Pointer input in root coordinates, each event on the server when the
+    // call returns; the editor handles them in order whenever it gets to them.
     void move(int x, int y);
     void press(int button);
     void release(int button);
@@ -38,7 +40,3 @@ private:
     std::unique_ptr<XvfbServer> server_;
     Display* display_ = nullptr;
 };
-
-// Polls cond every 10 ms until it holds or timeout passes.
-bool wait_until(const std::function<bool()>& cond,
-                std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));

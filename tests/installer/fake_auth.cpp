@@ -6,6 +6,9 @@
 //                       silent | hang | signal | no_prompt | probe_hang | probe_deny
 //   FAKE_AUTH_RECORD    file that receives our argv and environment, and
 //                       "hung up" when we were ended through the terminal
+//   FAKE_AUTH_GO        slow and echo_late: the file whose coming lets the
+//                       prompt come ("waiting" is recorded before the wait),
+//                       or echo go off ("prompted" is recorded before)
 #include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
@@ -68,6 +71,14 @@ void on_hangup(int)
     _exit(1);
 }
 
+// Its next step. Handled, so that a hang-up still pending when this comes
+// (we got no core in between) is taken first: the lower signal goes first.
+void on_terminate(int)
+{
+    record_line("terminated\n");
+    _exit(1);
+}
+
 void say(const std::string& s)
 {
     if (write(STDOUT_FILENO, s.data(), s.size()) < 0)
@@ -93,16 +104,28 @@ void set_echo(bool on)
         pause();
 }
 
+// Records `line`, then waits until the test lets us go on: the test sees
+// the line and lets the installer's wait turn a counted number of times.
+void wait_for_go(const char* line)
+{
+    record_line(line);
+    const char* go = std::getenv("FAKE_AUTH_GO");
+    if (!go || !*go)
+        return;
+    while (access(go, F_OK) != 0)
+        usleep(1000);
+}
+
 // Shows the prompt the way the mode asks and reads one line.
 std::string ask(const std::string& prompt)
 {
     if (mode("silent"))
         hang();
     if (mode("slow"))
-        usleep(800 * 1000);
+        wait_for_go("waiting\n");
     if (mode("echo_late")) {
         say(prompt);
-        usleep(250 * 1000);
+        wait_for_go("prompted\n");
         set_echo(false);
     } else if (mode("echo_on")) {
         say(prompt);
@@ -148,6 +171,7 @@ bool translated() { return mode("translated"); }
 int main(int argc, char** argv)
 {
     signal(SIGHUP, on_hangup);
+    signal(SIGTERM, on_terminate);
     record(argc, argv);
     bool non_interactive = false, forget = false;
     std::string prompt = "[sudo] password: ";
@@ -192,6 +216,7 @@ int main(int argc, char** argv)
 int main(int argc, char** argv)
 {
     signal(SIGHUP, on_hangup);
+    signal(SIGTERM, on_terminate);
     record(argc, argv);
     std::vector<char*> cmd;
     static char sh[] = "/bin/sh", dash_c[] = "-c";

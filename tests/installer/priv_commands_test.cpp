@@ -16,10 +16,12 @@
 #include <sstream>
 #include <thread>
 
+#include "controlled_clock.h"
 #include "installer_log.h"
 #include "payload_data.h"
 #include "priv_commands.h"
 #include "test_support.h"
+#include "wait_until.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ using test_support::TempDir;
 namespace fs = std::filesystem;
 
 const char* kPassword = "Pw 4711 $(x)'\"";
+
+// A deadline of the code under test that only a hang reaches.
+constexpr int kHang = static_cast<int>(std::chrono::milliseconds(kHangCap).count());
 
 // The stand-ins read their set-up from the environment, and su and sudo
 // get only the one the commands give them: the setting goes there.
@@ -54,10 +59,34 @@ protected:
         cmds.set_su_path(FAKE_SU_PATH);
         cmds.set_sudo_path(FAKE_SUDO_PATH);
         ASSERT_TRUE(cmds.find_tar());
-        cmds.timings = {1500, 500, 1500, 5000, 800, 200, 0};
+        // Deadlines only a hang reaches; a case about a deadline shortens its own.
+        cmds.timings = {kHang, kHang, kHang, kHang, kHang, kHang, 0};
     }
 
     std::string record_path() const { return dir / "record"; }
+
+    // The check on a thread of its own, while this one lets the stand-in go
+    // on (FAKE_AUTH_GO) once its record shows `line` and the installer's
+    // wait has turned a counted number of times since: each turn reads the
+    // clock, and a turn reads what the stand-in wrote before it.
+    bool check_letting_go(const char* typed, const char* line)
+    {
+        const std::string go = dir / "go";
+        fs::remove(go);
+        set_fake(cmds, "GO", go);
+        bool ok = false;
+        std::thread exchange([&] { ok = check(typed); });
+        EXPECT_TRUE(wait_until([&] {
+            return test_support::read_file(record_path()).find(line) != std::string::npos;
+        })) << "the stand-in never wrote "
+            << line;
+        const long turns = controlled_clock::reads();
+        EXPECT_TRUE(wait_until([&] { return controlled_clock::reads() >= turns + 20; }));
+        std::ofstream(go) << "";
+        exchange.join();
+        set_fake(cmds, "GO", "");
+        return ok;
+    }
     void mode(const char* m) { set_fake(cmds, "MODE", m); }
     bool sudo() const { return GetParam() == road::sudo; }
 
@@ -98,17 +127,15 @@ struct exchange_case {
 };
 
 const exchange_case kExchanges[] = {
-    {"normal", true, true, false, false},
-    {"normal", false, false, false, false},
-    {"translated", true, true, false, false},
-    {"translated", false, false, false, false},
-    {"slow", true, true, false, false},       // prompt after 0.8 s
-    {"echo_late", true, true, false, false},  // typed-ahead input would be flushed
-    {"echo_on", true, true, false, false},
-    {"signal", true, false, false, false},   // killed after the password: no exit 0
-    {"silent", true, false, true, false},    // never asks
-    {"hang", true, false, true, false},      // never ends
-    {"no_prompt", true, true, false, true},  // sudo that does not ask
+    {"normal", true, true, false, false},     {"normal", false, false, false, false},
+    {"translated", true, true, false, false}, {"translated", false, false, false, false},
+    {"slow", true, true, false, false},       // the prompt only after the installer's wait has turned
+    {"echo_late", true, true, false, false},  // echo off then: typed-ahead input would be flushed
+    {"echo_on", true, true, false, false},    // the password after the echo grace
+    {"signal", true, false, false, false},    // killed after the password: no exit 0
+    {"silent", true, false, true, false},     // never asks
+    {"hang", true, false, true, false},       // never ends
+    {"no_prompt", true, true, false, true},   // sudo that does not ask
 };
 
 TEST_P(PrivCommandsTest, PasswordCheckIsDecidedWithoutLeaking)
@@ -119,8 +146,19 @@ TEST_P(PrivCommandsTest, PasswordCheckIsDecidedWithoutLeaking)
         SCOPED_TRACE(std::string(c.mode) + (c.right_password ? " right" : " wrong"));
         mode(c.mode);
         fs::remove(record_path());
+        // A deadline a case is about may be short: the stand-in never
+        // answers, so nothing but the deadline can end it, whenever it comes.
+        const std::string m = c.mode;
+        cmds.timings.prompt_ms = cmds.timings.answer_ms = c.cut_off ? 300 : kHang;
+        cmds.timings.echo_grace_ms = m == "echo_on" ? 300 : kHang;
+        // One that never asks gets this long to end by itself before it is
+        // hung up (the stand-in takes a pending hang-up before a terminate).
+        cmds.timings.kill_grace_ms = m == "silent" ? 3000 : kHang;
+        const char* typed = c.right_password ? kPassword : "not it";
         testing::internal::CaptureStdout();
-        const bool ok = check(c.right_password ? kPassword : "not it");
+        const bool ok = m == "slow"        ? check_letting_go(typed, "waiting\n")
+                        : m == "echo_late" ? check_letting_go(typed, "prompted\n")
+                                           : check(typed);
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(ok, c.accepted);
         expect_password_kept_out(log);
@@ -676,8 +714,7 @@ protected:
     void SetUp() override
     {
         set_fake(cmds, "RECORD", dir / "record");
-        cmds.timings.probe_ms = 800;
-        cmds.timings.kill_grace_ms = 200;
+        cmds.timings.kill_grace_ms = kHang;
     }
     TempDir dir;
     CPrivCommands cmds;
@@ -693,6 +730,7 @@ TEST_F(SudoProbeTest, ProbeNeverWaitsForInput)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         set_fake(cmds, "MODE", c.mode);
+        cmds.timings.probe_ms = c.cut_off ? 300 : kHang;
         testing::internal::CaptureStdout();
         EXPECT_EQ(cmds.find_sudo({dir / "no-sudo-here", FAKE_SUDO_PATH}), c.usable);
         const std::string log = testing::internal::GetCapturedStdout();

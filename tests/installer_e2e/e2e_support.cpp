@@ -23,14 +23,25 @@
 
 namespace e2e {
 
-namespace {
-
 long long now_ms()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
+
+bool wait_for(const std::function<bool()>& happened, int cap_ms)
+{
+    const long long give_up = now_ms() + cap_ms;
+    while (!happened()) {
+        if (now_ms() >= give_up)
+            return false;
+        usleep(20000);
+    }
+    return true;
+}
+
+namespace {
 
 std::vector<char*> c_argv(std::vector<std::string>& v)
 {

@@ -12,6 +12,11 @@
 
 namespace e2e {
 
+// The monotonic clock in milliseconds.
+long long now_ms();
+// Polls until `happened` holds; false once cap_ms (a hang) have passed.
+bool wait_for(const std::function<bool()>& happened, int cap_ms);
+
 // Runs argv (program looked up in PATH) with DISPLAY set when given; its
 // exit status, and its standard output when `out` is given.
 int run(const std::vector<std::string>& argv, const std::string& display = "", std::string* out = nullptr);

@@ -23,6 +23,7 @@
 // Xlib last: its macros (None, Bool, Status) clash with gtest's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -42,6 +43,9 @@ constexpr int kSelectorCancelX = 128;
 constexpr int kListX = 18, kListY = 82;  // where the selector's list starts
 
 constexpr int kFast = 10;  // percent of the fixed pauses in the test build
+
+// The cap of every wait: only a hang reaches it (a run's own pace never does).
+constexpr int kHang = 120000;
 
 bool tool_present(const char* path) { return access(path, X_OK) == 0; }
 
@@ -211,14 +215,14 @@ protected:
     {
         ASSERT_TRUE(user->grant_sudo());
         ASSERT_TRUE(started(run, run_options(test_installer, kFast), name));
-        ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 20000));
-        *selector = window_of(run, kSelectorTitle, 30000);
+        ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
+        *selector = window_of(run, kSelectorTitle, kHang);
         ASSERT_NE(*selector, 0u) << why(run);
     }
 
     void choose_current_folder(InstallerRun& run)
     {
-        const unsigned long s = window_of(run, kSelectorTitle, 30000);
+        const unsigned long s = window_of(run, kSelectorTitle, kHang);
         ASSERT_NE(s, 0u) << "no folder selector: " << why(run);
         ASSERT_TRUE(xdo->click(s, kSelectorOkX, kSelectorOkY));
     }
@@ -227,15 +231,16 @@ protected:
     // just after the log line, so the click is repeated until it lands.
     void acknowledge_and_exit(InstallerRun& run, int timeout_ms)
     {
-        const unsigned long w = window_of(run, kMainTitle, 5000);
+        const unsigned long w = window_of(run, kMainTitle, kHang);
         ASSERT_NE(w, 0u) << why(run);
         // The last screen waits for OK with the payload already gone.
-        for (int i = 0; i < 20 && !payload_folders().empty(); ++i)
-            usleep(100 * 1000);
+        const long long give_up = e2e::now_ms() + timeout_ms;
+        while (!payload_folders().empty() && e2e::now_ms() < give_up)
+            usleep(20 * 1000);
         EXPECT_TRUE(payload_folders().empty()) << "the payload outlived the run's last screen";
         int status = -1;
-        for (int i = 0; i < timeout_ms / 1000 && status == -1; ++i) {
-            xdo->click(w, kMainOkX, kMainOkY);
+        while (status == -1 && e2e::now_ms() < give_up) {
+            xdo->click(w, kMainOkX, kMainOkY);  // a click that came too early is lost: again
             status = run.wait_exit(1000);
         }
         EXPECT_EQ(status, 0) << run.log();
@@ -273,6 +278,25 @@ protected:
                 EXPECT_NE(st.st_uid, user->uid()) << e.path() << " was left behind by the run";
             }
         }
+    }
+
+    // Whether row `row` of a selector's list shows any text, as the server has it.
+    bool row_has_text(unsigned long selector, int row) const
+    {
+        Display* d = XOpenDisplay(xvfb->display_name().c_str());
+        if (!d)
+            return false;
+        bool text = false;
+        if (XImage* im =
+                XGetImage(d, selector, kListX + 20, kListY + 16 * row, 160, 16, AllPlanes, ZPixmap)) {
+            const unsigned long first = XGetPixel(im, 0, 0);
+            for (int y = 0; y < im->height && !text; ++y)
+                for (int x = 0; x < im->width && !text; ++x)
+                    text = XGetPixel(im, x, y) != first;
+            XDestroyImage(im);
+        }
+        XCloseDisplay(d);
+        return text;
     }
 
     // The PRIMARY property of a window as any other X client sees it.
@@ -333,7 +357,7 @@ TEST(InstallerAsRoot, RefusesBeforeDoingAnything)
     }
     const bool lock_before = fs::exists(tmp + "/" + kLockName);
     ASSERT_TRUE(run.start(o, t + "/root.log"));
-    EXPECT_EQ(run.wait_exit(10000), 255);
+    EXPECT_EQ(run.wait_exit(kHang), 255);
     const std::string log = run.log();
     EXPECT_NE(log.find("You appear to be running the installer as root.\n"
                        "Restart the installer as a normal user and you\n"
@@ -350,11 +374,11 @@ TEST_F(InstallerEndToEnd, SudoRoadInstallsTheLibraryAsRoot)
     ASSERT_TRUE(user->grant_sudo());
     InstallerRun run;
     ASSERT_TRUE(started(run, run_options(installer, 100), "sudo"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 30000));
-    ASSERT_TRUE(run.wait_for_log("Password OK", 60000)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
+    ASSERT_TRUE(run.wait_for_log("Password OK", kHang)) << run.log();
     ASSERT_NO_FATAL_FAILURE(choose_current_folder(run));
-    ASSERT_TRUE(run.wait_for_log("Installation Complete", 90000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("Installation Complete", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
 
     const std::string log = run.log();
     EXPECT_NE(log.find("Using 'sudo' for authentication"), std::string::npos);
@@ -387,20 +411,28 @@ TEST_F(InstallerEndToEnd, SuRoadRetriesAfterAWrongPasswordAndInstallsAsRoot)
     o.su_stand_in = stand_in;
     o.cwd = work;
     ASSERT_TRUE(started(run, o, "su"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, "not the password", 20000));
-    ASSERT_TRUE(run.wait_children_done(20000, 300)) << "the password was never checked\n" << run.log();
+    ASSERT_NO_FATAL_FAILURE(type_password(run, "not the password", kHang));
+    ASSERT_TRUE(run.wait_children_done(kHang, 300)) << "the password was never checked\n" << run.log();
     EXPECT_EQ(run.log().find("Password OK"), std::string::npos);
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 5000));
-    ASSERT_TRUE(run.wait_for_log("Password OK", 20000)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
+    ASSERT_TRUE(run.wait_for_log("Password OK", kHang)) << run.log();
 
     // The list holds ".", ".." and the target folder, one row of 16 pixels each.
-    const unsigned long s = window_of(run, kSelectorTitle, 20000);
+    const unsigned long s = window_of(run, kSelectorTitle, kHang);
     ASSERT_NE(s, 0u) << why(run);
+    ASSERT_TRUE(e2e::wait_for([&] { return row_has_text(s, 2); }, kHang))
+        << "the list never showed the folder";
     ASSERT_TRUE(xdo->click(s, kListX + 60, kListY + 2 * 16 + 8));
-    usleep(600 * 1000);  // two clicks in quick succession would make a double click
+    // In the empty folder the list has two rows: the press has been handled.
+    ASSERT_TRUE(e2e::wait_for([&] { return !row_has_text(s, 2); }, kHang)) << "the folder was not entered";
+    // The installer's engine makes a second left press within 0.3 s of the
+    // last one a double click. Measured from here, when the first press was
+    // already handled, the pause is a lower bound on its clock too (the
+    // same system clock), which a slow run only lengthens.
+    usleep(400 * 1000);
     ASSERT_TRUE(xdo->click(s, kSelectorOkX, kSelectorOkY));
-    ASSERT_TRUE(run.wait_for_log("Installation Complete", 30000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("Installation Complete", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
 
     const std::string log = run.log();
     EXPECT_NE(log.find("Using 'su' for authentication"), std::string::npos) << log;
@@ -423,8 +455,8 @@ TEST_F(InstallerEndToEnd, LockFileKeepsASecondRunOut)
     {
         InstallerRun refused;
         ASSERT_TRUE(started(refused, run_options(test_installer, kFast), "planted"));
-        ASSERT_TRUE(refused.wait_for_log("could not start", 20000)) << refused.log();
-        ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(refused, 20000));
+        ASSERT_TRUE(refused.wait_for_log("could not start", kHang)) << refused.log();
+        ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(refused, kHang));
         EXPECT_NE(refused.log().find("belongs to another\nuser (root, uid 0)"), std::string::npos)
             << refused.log();
     }
@@ -436,20 +468,20 @@ TEST_F(InstallerEndToEnd, LockFileKeepsASecondRunOut)
 
     InstallerRun first, second;
     ASSERT_TRUE(started(first, run_options(test_installer, kFast), "first"));
-    ASSERT_NE(window_of(first, kMainTitle, 20000), 0u) << why(first);
+    ASSERT_NE(window_of(first, kMainTitle, kHang), 0u) << why(first);
     ASSERT_EQ(lstat(lock.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, user->uid());
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 
     ASSERT_TRUE(started(second, run_options(test_installer, kFast), "second"));
-    ASSERT_TRUE(second.wait_for_log("There appears to be another instance of the installer", 20000))
+    ASSERT_TRUE(second.wait_for_log("There appears to be another instance of the installer", kHang))
         << second.log();
     second.send_signal(SIGTERM);
-    EXPECT_EQ(second.wait_exit(10000), 0);
+    EXPECT_EQ(second.wait_exit(kHang), 0);
     EXPECT_TRUE(fs::exists(lock)) << "the refused run removed the first run's lock";
 
     first.send_signal(SIGTERM);
-    EXPECT_EQ(first.wait_exit(10000), 0);
+    EXPECT_EQ(first.wait_exit(kHang), 0);
     EXPECT_NE(first.log().find("Caught SIGTERM"), std::string::npos);
     EXPECT_FALSE(fs::exists(lock));
     expect_nothing_left_in_tmp();
@@ -465,20 +497,20 @@ TEST_F(InstallerEndToEnd, LockOfAKilledRunDoesNotBlockTheNext)
     {
         InstallerRun killed;
         ASSERT_TRUE(started(killed, run_options(test_installer, kFast), "killed"));
-        ASSERT_NE(window_of(killed, kMainTitle, 20000), 0u) << why(killed);
+        ASSERT_NE(window_of(killed, kMainTitle, kHang), 0u) << why(killed);
         ASSERT_TRUE(fs::exists(lock));
         killed.send_signal(SIGKILL);
-        EXPECT_EQ(killed.wait_exit(10000), -2);
+        EXPECT_EQ(killed.wait_exit(kHang), -2);
     }
     ASSERT_TRUE(fs::exists(lock)) << "the killed run's lock file should still be there";
 
     InstallerRun next;
     ASSERT_TRUE(started(next, run_options(test_installer, kFast), "next"));
-    ASSERT_NO_FATAL_FAILURE(type_password(next, user->password(), 20000));
-    ASSERT_TRUE(next.wait_for_log("Password OK", 30000)) << next.log();
+    ASSERT_NO_FATAL_FAILURE(type_password(next, user->password(), kHang));
+    ASSERT_TRUE(next.wait_for_log("Password OK", kHang)) << next.log();
     EXPECT_EQ(next.log().find("could not start"), std::string::npos) << next.log();
     next.send_signal(SIGTERM);
-    EXPECT_EQ(next.wait_exit(10000), 0);
+    EXPECT_EQ(next.wait_exit(kHang), 0);
     EXPECT_FALSE(fs::exists(lock)) << "the next run left the lock file";
 }
 
@@ -493,8 +525,8 @@ TEST_F(InstallerEndToEnd, LockPlantedByAnotherUserSaysWhose)
     const std::string owner = pw ? pw->pw_name : "uid 65534";
     InstallerRun run;
     ASSERT_TRUE(started(run, run_options(test_installer, kFast), "planted-by-other"));
-    ASSERT_TRUE(run.wait_for_log("could not start", 20000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("could not start", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
     EXPECT_NE(run.log().find("belongs to another\nuser (" + owner + ", uid 65534)"), std::string::npos)
         << run.log();
     EXPECT_EQ(run.log().find("There appears to be another instance"), std::string::npos) << run.log();
@@ -517,7 +549,7 @@ TEST_P(InstallerEndToEndSignals, SignalWhileChoosingTheFolderInstallsNothing)
     EXPECT_TRUE(fs::exists(lock_path()));
 
     run.send_signal(GetParam());
-    EXPECT_EQ(run.wait_exit(10000), 0);
+    EXPECT_EQ(run.wait_exit(kHang), 0);
     const std::string line =
         std::string("** INFO ** VLT650-VST V2.3.1 Installer: Caught SIG") + sigabbrev_np(GetParam()) + "\n";
     EXPECT_NE(run.log().find(line), std::string::npos) << run.log();
@@ -537,36 +569,34 @@ TEST_F(InstallerEndToEnd, PastedPasswordLosesItsControlBytes)
     ASSERT_TRUE(user->grant_sudo());
     InstallerRun run;
     ASSERT_TRUE(started(run, run_options(test_installer, kFast), "paste"));
-    const unsigned long w = window_of(run, kMainTitle, 20000);
+    const unsigned long w = window_of(run, kMainTitle, kHang);
     ASSERT_NE(w, 0u) << why(run);
     ASSERT_TRUE(xdo->type(w, "typed first"));
     {
         ClipboardOwner wrong_type(xvfb->display_name(), "not a STRING", "UTF8_STRING");
         ASSERT_TRUE(wrong_type.owns());
         ASSERT_EQ(e2e::run({"xdotool", "click", "2"}, xvfb->display_name()), 0);  // over the entry
-        for (int i = 0; i < 100 && wrong_type.requests_answered() == 0; ++i)
-            usleep(20000);
+        ASSERT_TRUE(e2e::wait_for([&] { return wrong_type.requests_answered() > 0; }, kHang));
         ASSERT_EQ(wrong_type.requests_answered(), 1);
         std::string left;
-        for (int i = 0; i < 100 && (left = primary_property_of(w)) != "(none)"; ++i)
-            usleep(20000);
-        EXPECT_EQ(left, "(none)") << "a paste of the wrong type stays on the window";
+        EXPECT_TRUE(e2e::wait_for([&] { return (left = primary_property_of(w)) == "(none)"; }, kHang))
+            << "a paste of the wrong type stays on the window: " << left;
     }
     ClipboardOwner clipboard(xvfb->display_name(), "\t" + user->password() + "\x1b\r\n");
     ASSERT_TRUE(clipboard.owns());
     ASSERT_EQ(e2e::run({"xdotool", "click", "2"}, xvfb->display_name()), 0);
-    for (int i = 0; i < 100 && clipboard.requests_answered() == 0; ++i)
-        usleep(20000);
+    ASSERT_TRUE(e2e::wait_for([&] { return clipboard.requests_answered() > 0; }, kHang));
     ASSERT_EQ(clipboard.requests_answered(), 1);
-    usleep(200 * 1000);
+    // The answer reached the server before it was counted (a round trip),
+    // so the installer reads the paste before the key that follows.
     ASSERT_TRUE(xdo->key(w, "Return"));
-    ASSERT_NE(window_of(run, kSelectorTitle, 30000), 0u) << "the pasted password was not accepted\n"
+    ASSERT_NE(window_of(run, kSelectorTitle, kHang), 0u) << "the pasted password was not accepted\n"
                                                          << why(run);
     EXPECT_NE(run.log().find("Password OK"), std::string::npos);
     // Another client of the server finds nothing of it on the window.
     EXPECT_EQ(primary_property_of(w), "(none)") << "the pasted password stays readable on the window";
     run.send_signal(SIGTERM);
-    EXPECT_EQ(run.wait_exit(10000), 0);
+    EXPECT_EQ(run.wait_exit(kHang), 0);
     expect_nothing_left_in_tmp();
 }
 
@@ -586,10 +616,10 @@ TEST_F(InstallerEndToEnd, ForgedFolderNameIsLoggedEscaped)
     o.cwd = folder;
     ASSERT_TRUE(user->grant_sudo());
     ASSERT_TRUE(started(run, o, "forged"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 20000));
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
     ASSERT_NO_FATAL_FAILURE(choose_current_folder(run));
-    ASSERT_TRUE(run.wait_for_log("refusing an install folder", 30000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("refusing an install folder", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
 
     const std::string log = run.log();
     EXPECT_NE(log.find("Installing to - " + work + "/vst\\x0A" + forged_line +
@@ -615,13 +645,13 @@ TEST_F(InstallerEndToEnd, FullTmpIsLogged)
     o.tmp_size_kb = 64;  // the lock fits, the payload does not
     InstallerRun run;
     ASSERT_TRUE(started(run, o, "fulltmp"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 20000));
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
     ASSERT_TRUE(
-        run.wait_for_log("Unable to extract installer data into /tmp: No space left on device\n", 30000))
+        run.wait_for_log("Unable to extract installer data into /tmp: No space left on device\n", kHang))
         << run.log();
     EXPECT_NE(run.log().find("** ERROR ** VLT650-VST V2.3.1 Installer: Unable to extract"),
               std::string::npos);
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
     EXPECT_EQ(run.log().find("Copying Files"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(target));
 }
@@ -664,12 +694,12 @@ TEST_F(InstallerEndToEnd, PayloadSwappedByTheUsersProgramIsRefused)
     o.binds = {{stand_in, "/usr/bin/mktemp"}};
     InstallerRun run;
     ASSERT_TRUE(started(run, o, "swap"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 20000));
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
     ASSERT_NO_FATAL_FAILURE(choose_current_folder(run));
     const int ended = run.wait_for_any_log(
-        {"VLT650.so was not installed in " + target + "\n", "Installation Complete"}, 60000);
+        {"VLT650.so was not installed in " + target + "\n", "Installation Complete"}, kHang);
     ASSERT_NE(ended, -1) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
 
     const std::string log = run.log();
     EXPECT_FALSE(fs::exists(trigger)) << "root's side never reached mktemp";
@@ -739,11 +769,11 @@ TEST_P(InstallerEndToEndSuEnvironment, NothingOfTheUsersEnvironmentRunsAsRoot)
 
     InstallerRun run;
     ASSERT_TRUE(started(run, o, real_su ? "real-su-env" : "su-env"));
-    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), 20000));
-    ASSERT_TRUE(run.wait_for_log("Password OK", 30000)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
+    ASSERT_TRUE(run.wait_for_log("Password OK", kHang)) << run.log();
     ASSERT_NO_FATAL_FAILURE(choose_current_folder(run));
-    ASSERT_TRUE(run.wait_for_log("Installation Complete", 60000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("Installation Complete", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
 
     EXPECT_NE(run.log().find("Using 'su' for authentication"), std::string::npos);
     EXPECT_FALSE(fs::exists(mark)) << "ran as root:\n" << e2e::read_file(mark);
@@ -759,8 +789,8 @@ TEST_F(InstallerEndToEnd, CancellingTheSelectorInstallsNothing)
     unsigned long selector = 0;
     ASSERT_NO_FATAL_FAILURE(reach_selector_by_sudo(run, "cancel", &selector));
     ASSERT_TRUE(xdo->click(selector, kSelectorCancelX, kSelectorOkY));
-    ASSERT_TRUE(run.wait_for_log("Install cancelled by user.", 10000)) << run.log();
-    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, 20000));
+    ASSERT_TRUE(run.wait_for_log("Install cancelled by user.", kHang)) << run.log();
+    ASSERT_NO_FATAL_FAILURE(acknowledge_and_exit(run, kHang));
     EXPECT_EQ(run.log().find("Copying Files"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(target));
     expect_nothing_left_in_tmp();
@@ -776,9 +806,9 @@ TEST_F(InstallerEndToEnd, WithoutSuOrSudoTheRunEndsOnItsOwn)
     o.hide_programs = true;
     InstallerRun run;
     ASSERT_TRUE(started(run, o, "nomethod"));
-    ASSERT_NE(window_of(run, kMainTitle, 20000), 0u) << why(run);
+    ASSERT_NE(window_of(run, kMainTitle, kHang), 0u) << why(run);
     EXPECT_FALSE(fs::exists(lock_path()));
-    EXPECT_EQ(run.wait_exit(20000), 0) << run.log();
+    EXPECT_EQ(run.wait_exit(kHang), 0) << run.log();
     EXPECT_EQ(run.log().find("for authentication"), std::string::npos);
     EXPECT_FALSE(fs::exists(lock_path()));
     expect_nothing_left_in_tmp();
@@ -794,7 +824,7 @@ TEST_F(InstallerEndToEnd, WithoutAnXServerTheRunFails)
         o.display = display;  // empty: not set at all
         InstallerRun run;
         ASSERT_TRUE(started(run, o, "nodisplay"));
-        EXPECT_EQ(run.wait_exit(10000), 255) << run.log();
+        EXPECT_EQ(run.wait_exit(kHang), 255) << run.log();
         EXPECT_NE(run.log().find("** ERROR ** VLT650-VST V2.3.1 Installer: Unable to connect to X server\n"),
                   std::string::npos)
             << run.log();

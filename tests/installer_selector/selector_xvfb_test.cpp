@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,24 +18,15 @@
 
 #include "afx/x11/afx_engine_x11.h"
 #include "afx/core/afx_font_engine.h"
+#include "controlled_clock.h"
 #include "load_folder_selector.h"
 #include "test_support.h"
+#include "wait_until.h"
 #include "xvfb_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool wait_until(const std::function<bool()>& pred, int timeout_ms = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // Filled on the GUI thread by the callbacks, read by the test.
 struct result_box {
@@ -127,11 +117,15 @@ protected:
         XTestFakeMotionEvent(peer, -1, rx, ry, CurrentTime);
         XSync(peer, False);
     }
-    // Far enough apart that no two presses make a double click.
+    // The engine measures a double click on its clock as it handles each
+    // press: a second on it before each left press keeps every press apart
+    // from the one before, which each test has seen handled by then.
+    void space_from_last_press() { controlled_clock::advance(std::chrono::seconds(1)); }
     void click(int x, int y, unsigned button = 1)
     {
         move_to(x, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(button == 1 ? 350 : 20));
+        if (button == 1)
+            space_from_last_press();
         XTestFakeButtonEvent(peer, button, True, CurrentTime);
         XSync(peer, False);
         XTestFakeButtonEvent(peer, button, False, CurrentTime);
@@ -240,7 +234,7 @@ TEST_F(FolderSelectorOnX, AVeryLongListIsCutAtTheDrawableLimit)
     ASSERT_TRUE(wait_until([&] { return sel.viewport().get_offset_y() == 268; }));
     // Dragging the handle to the bottom shows the drawable's last rows.
     move_to(616, 96 + 16 + 4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    space_from_last_press();
     XTestFakeButtonEvent(peer, 1, True, CurrentTime);
     XSync(peer, False);
     for (int y = 130; y <= 420; y += 10)

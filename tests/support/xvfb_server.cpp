@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -41,10 +42,18 @@ XvfbServer::XvfbServer(const options& o)
         close(fds[0]);
         return;
     }
-    // The server writes its display number and a newline once it is ready.
+    // The server writes its display number and a newline once it is ready,
+    // or closes the pipe as it fails; the minute only guards against a hang.
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
+    for (;;) {
+        const int ready = poll(&p, 1, 60000);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0)
+            std::fprintf(stderr, "a hang: Xvfb gave no display number in 60 s\n");
+        if (ready <= 0)
+            break;
         char c;
         ssize_t n = read(fds[0], &c, 1);
         if (n <= 0 || c == '\n')

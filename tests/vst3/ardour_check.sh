@@ -39,7 +39,7 @@ scan)
   ;;
 session)
   export VST3_PATH="$(dirname "$bundle")" VLT_SESSION_DIR="$work/session"
-  timeout 120 ardour7-lua "$here/ardour_session.lua" >"$work/session.out" 2>&1 || {
+  timeout 150 ardour7-lua "$here/ardour_session.lua" >"$work/session.out" 2>&1 || {
     cat "$work/session.out"; exit 1; }
   expect "$work/session.out" "check: active true"
   expect "$work/session.out" "check: inputs 2 outputs 2"

@@ -17,10 +17,17 @@ track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput, PBD.Grou
 ARDOUR.LuaAPI.set_processor_param(plugin, 1, 1.0)
 ARDOUR.LuaAPI.set_processor_param(plugin, 4, 1.0)
 ARDOUR.LuaAPI.set_processor_param(plugin, 7, 1.0)
-ARDOUR.LuaAPI.usleep(2000000)
+-- Audio runs until the meter reports gain reduction; the cap of a minute
+-- (counted in polls) only ends a hang.
+local meter = 0
+for _ = 1, 600 do
+  meter = ARDOUR.LuaAPI.get_processor_param(plugin, 6, true)
+  if meter > 0 then break end
+  ARDOUR.LuaAPI.usleep(100000)
+end
 local insert = plugin:to_insert()
 print("check: active " .. tostring(plugin:active()))
 print("check: inputs " .. insert:input_streams():n_audio() .. " outputs " .. insert:output_streams():n_audio())
-print("check: meter " .. ARDOUR.LuaAPI.get_processor_param(plugin, 6, true))
+print("check: meter " .. meter)
 close_session()
 print("check: closed")

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "controlled_clock.h"
+#include "thread_state.h"
+
 namespace {
 
 class Dispatch : public EngineTest {
@@ -23,7 +26,7 @@ protected:
         const int i =
             open_window(width, height, 1.0f, &rec, [this](int index) { rec.attach(engine, index); });
         // Let the first exposure through before a test starts counting.
-        wait_until([&] { return rec.count("expose") > 0; });
+        EXPECT_TRUE(wait_until([&] { return rec.count("expose") > 0; }));
         rec.clear();
         return i;
     }
@@ -109,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Rects, ExposeClip,
 
 struct click_case {
     const char* name;
-    std::vector<std::pair<int, int>> presses;  // button, delay before it in ms
+    std::vector<std::pair<int, int>> presses;  // button, ms on the engine's clock since the press before
     bool with_double_callback;
     int presses_seen, doubles_seen;
 };
@@ -122,29 +125,36 @@ TEST_P(DoubleClick, FollowsTheThreeTenthsRule)
     const int i = open_recorded();
     if (!c.with_double_callback)
         window_ext(engine).register_double_click_callback(i, nullptr);
-    // Space out from any earlier left press, then play the whole sequence
-    // through XTest in one go: the server applies the delays.
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    // The engine measures the rule on its clock as it handles each press.
+    // Held, that clock moves only by the delays of the case, however late
+    // the loop comes to a press; a second first, so that neither an earlier
+    // press nor the engine's start pairs with the first one.
+    controlled_clock::Held held;
+    controlled_clock::advance(std::chrono::seconds(1));
     XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
+    int releases = 0;
     for (auto [button, delay] : c.presses) {
-        XTestFakeButtonEvent(peer, button, True, delay);
-        XTestFakeButtonEvent(peer, button, False, 10);
+        controlled_clock::advance(std::chrono::milliseconds(delay));
+        XTestFakeButtonEvent(peer, button, True, 0);
+        XTestFakeButtonEvent(peer, button, False, 0);
+        XSync(peer, False);
+        ++releases;
+        // Its release is handled after the press: the press saw this time.
+        ASSERT_TRUE(wait_until([&] { return rec.count("release") == releases; }));
     }
-    XSync(peer, False);
-    const size_t releases = c.presses.size();
-    ASSERT_TRUE(wait_until([&] { return rec.count("release") == static_cast<int>(releases); }));
     EXPECT_EQ(rec.count("press"), c.presses_seen);
     EXPECT_EQ(rec.count("double"), c.doubles_seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, DoubleClick,
-                         // The rule is measured when the engine handles each press, so the delays
-                         // keep wide margins on both sides of 0.3 s for a loaded machine.
+                         // 0.3 s is a single-precision constant, a little above 300 ms.
                          ::testing::Values(click_case{"two", {{1, 0}, {1, 80}}, true, 1, 1},
                                            click_case{"three", {{1, 0}, {1, 80}, {1, 80}}, true, 1, 2},
                                            click_case{"no_callback", {{1, 0}, {1, 80}}, false, 1, 0},
                                            click_case{
                                                "right_between", {{1, 0}, {3, 40}, {1, 40}}, true, 2, 1},
+                                           click_case{"at_the_limit", {{1, 0}, {1, 300}}, true, 1, 1},
+                                           click_case{"past_the_limit", {{1, 0}, {1, 301}}, true, 2, 0},
                                            click_case{"slow", {{1, 0}, {1, 700}}, true, 2, 0},
                                            click_case{"right_twice", {{3, 0}, {3, 80}}, true, 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -154,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Sequences, DoubleClick,
 TEST_F(Dispatch, ButtonsAreNumberedFromZeroAndTheWheelIsItsOwnEvent)
 {
     const int i = open_recorded();
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));  // no double click
+    controlled_clock::advance(std::chrono::seconds(1));  // the left press pairs with nothing
     XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 30, 0);
     for (unsigned x_button = 1; x_button <= 5; ++x_button) {
-        XTestFakeButtonEvent(peer, x_button, True, x_button == 1 ? 0 : 400);
-        XTestFakeButtonEvent(peer, x_button, False, 10);
+        XTestFakeButtonEvent(peer, x_button, True, 0);
+        XTestFakeButtonEvent(peer, x_button, False, 0);
     }
     XSync(peer, False);
     ASSERT_TRUE(wait_until([&] { return rec.count("wheel") == 2; }));
@@ -268,29 +278,37 @@ TEST_F(Dispatch, PeerDestroyingOurWindowTellsTheOwnerAndFreesTheSlot)
 }
 
 // The host's UI thread closes the editor while the GUI thread is inside one
-// of the window's input callbacks.
+// of the window's input callbacks: the close waits for the callback.
 TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
 {
-    struct slow {
-        std::atomic<bool> entered{false}, finished{false};
+    if (!thread_waits_visible())
+        GTEST_SKIP() << "no /proc/self/task/*/syscall here to see a thread wait";
+    struct in_flight {
+        std::atomic<bool> entered{false}, finished{false}, destroy_returned{false};
+        std::atomic<pid_t> destroyer{0};
         std::atomic<int> calls{0};
     } s;
     const int i = open_window(200, 100, 1.0f, &s);
-    window_ext(engine).register_button_press_callback(i, [](int, int, int, int idx, void* u) {
-        auto& st = *static_cast<slow*>(u);
+    window_ext(engine).register_button_press_callback(i, [](int, int, int, int, void* u) {
+        auto& st = *static_cast<in_flight*>(u);
         ++st.calls;
         st.entered = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // In flight until the destroy has come back (it did not wait) or
+        // sleeps, waiting for this callback to end.
+        EXPECT_TRUE(wait_until([&] { return st.destroy_returned || asleep_on_futex(st.destroyer); }));
         st.finished = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
     XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
     XTestFakeButtonEvent(peer, 3, True, 0);
     XTestFakeButtonEvent(peer, 3, False, 0);
     XSync(peer, False);
     ASSERT_TRUE(wait_until([&] { return s.entered.load(); }));
+    s.destroyer = gettid();
     EXPECT_EQ(window_ext(engine).destroy_afx_window(i), 0);
-    EXPECT_TRUE(s.finished.load());
+    const bool finished_first = s.finished;
+    s.destroy_returned = true;
+    EXPECT_TRUE(finished_first) << "the destroy came back while the callback ran";
+    ASSERT_TRUE(wait_until([&] { return s.finished.load(); }));  // s outlives the callback
     EXPECT_TRUE(window_ext(engine).check_all_windows_closed());
     EXPECT_EQ(s.calls.load(), 1);
 }

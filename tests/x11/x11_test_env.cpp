@@ -12,17 +12,6 @@ int g_depth = 24;
 
 int test_depth() { return g_depth; }
 
-bool wait_until(const std::function<bool()>& pred, int timeout_ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 void EngineTest::SetUp()
 {
     ASSERT_TRUE(x11_ext(engine).open_display_connection());
@@ -73,10 +62,10 @@ int EngineTest::open_window(int width, int height, float scale, void* user,
     window_ext(engine).show_afx_window(index);
     sync_engine();
     XWindowAttributes a{};
-    wait_until([&] {
+    EXPECT_TRUE(wait_until([&] {
         XGetWindowAttributes(peer, xid(index), &a);
         return a.map_state == IsViewable;
-    });
+    }));
     return index;
 }
 

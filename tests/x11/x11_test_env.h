@@ -14,11 +14,10 @@
 #include <functional>
 #include <thread>
 
+#include "wait_until.h"
+
 // Depth of the server this test process runs against (main starts it).
 int test_depth();
-
-// Polls until pred() holds or about two seconds have passed.
-bool wait_until(const std::function<bool()>& pred, int timeout_ms = 2000);
 
 // An engine connected to the test server, plus a peer connection.
 class EngineTest : public ::testing::Test {

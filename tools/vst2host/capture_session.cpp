@@ -80,7 +80,7 @@ private:
 bool CaptureSession::settle(int rounds)
 {
     if (!stepped::run_rounds(rounds)) {
-        std::fprintf(stderr, "vst2host: the plug-in's GUI thread did not come round\n");
+        std::fprintf(stderr, "vst2host: the plug-in's GUI thread did not come round in a minute (a hang)\n");
         return false;
     }
     apply_size_request();

@@ -48,7 +48,7 @@ bool on_main_thread() { return pthread_equal(pthread_self(), g_main) != 0; }
 // with nothing more released.
 bool wait_parked()
 {
-    const long give_up = real_ms() + 20000;
+    const long give_up = real_ms() + 60000;  // only a hang gets there
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(g_mutex);
