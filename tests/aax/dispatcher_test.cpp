@@ -17,7 +17,7 @@
 #include "fake_host.h"
 #include "wait_until.h"
 #if defined(__linux__)
-#include "thread_state.h"
+#include "thread_wait.h"
 #endif
 
 #if defined(__linux__)
@@ -162,8 +162,8 @@ TEST(AaxMutex, OwnerDoesNotLockTwiceOthersWait)
     });
 #if defined(__linux__)
     // Until the other thread has got in or sleeps, waiting for the lock.
-    if (thread_waits_visible()) {
-        EXPECT_TRUE(wait_until([&] { return otherHas || asleep_on_futex(otherId); }));
+    if (vlt::test::thread_waits_visible()) {
+        EXPECT_TRUE(wait_until([&] { return otherHas || vlt::test::waits_in_futex(otherId); }));
     }
 #else
     // The Windows lock's waiters cannot be seen: this catches only a lock

@@ -552,23 +552,19 @@ public:
     {
         x.move(px, py);
         x.click(4);
-        return gate_->wait_held(kHang);
+        return gate_->wait_held(kHangCap);
     }
     void release() { gate_->release(); }
     // The handler went on to its end: the value, the knob's redraw, endEdit.
     bool wait_for_end()
     {
-        const auto end = std::chrono::steady_clock::now() + kHang;
-        while (std::chrono::steady_clock::now() < end) {
+        return wait_until([&] {
             for (const HostCall& c : p_.calls())
                 if (c.opcode == audioMasterEndEdit)
                     return true;
-            std::this_thread::yield();
-        }
-        return false;
+            return false;
+        });
     }
-
-    static constexpr auto kHang = std::chrono::seconds(60);  // only against a hang
 
 private:
     PluginInstance& p_;
@@ -589,7 +585,7 @@ TEST_F(EditorX11, CloseWhileTheHostHoldsAnEdit)
         plug.reset();  // effMainsChanged 0, effClose with the editor open
     });
     // Let go only once the close waits, on the editor or on anything else.
-    EXPECT_TRUE(vlt::test::wait_until_waiting(closer_tid, HeldEdit::kHang)) << "the close never waited";
+    EXPECT_TRUE(vlt::test::wait_until_waiting(closer_tid, kHangCap)) << "the close never waited";
     held.release();
     closer.join();
     EXPECT_TRUE(x.children(parent).empty());

@@ -27,24 +27,14 @@
 #include "edit_gate.h"
 #include "plugin_host.h"
 #include "thread_wait.h"
+#include "wait_until.h"
 #include "xvfb_server.h"
 
 namespace {
 
-constexpr auto kHang = std::chrono::seconds(120);  // only against a hang
 constexpr int kInstances = 4;
 constexpr int kRounds = 64;
 
-bool wait_for(const std::function<bool()>& done)
-{
-    const auto end = std::chrono::steady_clock::now() + kHang;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 // The host's audio thread for one instance: blocks of a loud tone, counted.
 class AudioThread {
@@ -208,7 +198,7 @@ protected:
             button(b, false);
         }
         XSync(host, False);
-        EXPECT_TRUE(wait_for([&] { return s.plug->calls().size() > before; })) << "no edit came";
+        EXPECT_TRUE(wait_until([&] { return s.plug->calls().size() > before; })) << "no edit came";
     }
 
     // One wheel notch on Attack, whose beginEdit the host holds.
@@ -219,7 +209,7 @@ protected:
         button(4, true);
         button(4, false);
         XSync(host, False);
-        return s.gate->wait_held(std::chrono::duration_cast<std::chrono::seconds>(kHang));
+        return s.gate->wait_held(kHangCap);
     }
 
     // The brightness of the meter's column of an open editor (panel x 101,
@@ -244,7 +234,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             const long before = meter_glow(s);
             s.plug->set_parameter(8, i % 2 ? 0.0f : 1.0f);  // every open starts unlit
-            if (!wait_for([&] { return meter_glow(s) != before; }))
+            if (!wait_until([&] { return meter_glow(s) != before; }))
                 return false;
         }
         return true;
@@ -258,7 +248,7 @@ protected:
             from[k] = slots[k].audio ? slots[k].audio->blocks() : 0;
         for (int k = 0; k < kInstances; ++k) {
             if (slots[k].audio) {
-                EXPECT_TRUE(wait_for([&] { return slots[k].audio->blocks() >= from[k] + 4; }));
+                EXPECT_TRUE(wait_until([&] { return slots[k].audio->blocks() >= from[k] + 4; }));
             }
         }
     }
@@ -305,7 +295,7 @@ protected:
             ASSERT_TRUE(hold_an_edit(s));
             destroy_parent(s);
             s.gate->release();
-            EXPECT_TRUE(wait_for([&] {
+            EXPECT_TRUE(wait_until([&] {
                 for (const HostCall& c : s.plug->calls())
                     if (c.opcode == audioMasterEndEdit)
                         return true;
@@ -324,7 +314,7 @@ protected:
             stop_audio(s);
             std::atomic<pid_t> closing{host_thread};
             std::thread releaser([&] {
-                EXPECT_TRUE(vlt::test::wait_until_waiting(closing, kHang));
+                EXPECT_TRUE(vlt::test::wait_until_waiting(closing, kHangCap));
                 s.gate->release();
             });
             delete_instance(s);

@@ -17,6 +17,15 @@ namespace vlt::test {
 
 inline pid_t this_thread_id() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
+// Whether /proc shows here what a thread waits in; a test that needs it
+// skips without it.
+inline bool thread_waits_visible()
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(this_thread_id()));
+    return access(path, R_OK) == 0;
+}
+
 // True while thread tid of this process sleeps in a futex (a mutex or a
 // condition variable). Read without allocating, so that the asking thread
 // takes no lock the other one might hold.

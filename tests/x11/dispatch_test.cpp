@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "controlled_clock.h"
-#include "thread_state.h"
+#include "thread_wait.h"
 
 namespace {
 
@@ -281,7 +281,7 @@ TEST_F(Dispatch, PeerDestroyingOurWindowTellsTheOwnerAndFreesTheSlot)
 // of the window's input callbacks: the close waits for the callback.
 TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
 {
-    if (!thread_waits_visible())
+    if (!vlt::test::thread_waits_visible())
         GTEST_SKIP() << "no /proc/self/task/*/syscall here to see a thread wait";
     struct in_flight {
         std::atomic<bool> entered{false}, finished{false}, destroy_returned{false};
@@ -295,7 +295,7 @@ TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
         st.entered = true;
         // In flight until the destroy has come back (it did not wait) or
         // sleeps, waiting for this callback to end.
-        EXPECT_TRUE(wait_until([&] { return st.destroy_returned || asleep_on_futex(st.destroyer); }));
+        EXPECT_TRUE(wait_until([&] { return st.destroy_returned || vlt::test::waits_in_futex(st.destroyer); }));
         st.finished = true;
     });
     XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
