@@ -10,13 +10,11 @@ namespace {
 
 void send_mouse(DWORD flags, int dx = 0, int dy = 0)
 {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    in.mi.dx = dx;
-    in.mi.dy = dy;
-    SendInput(1, &in, sizeof in);
-    pump(30);
+    MOUSEINPUT m{};
+    m.dwFlags = flags;
+    m.dx = dx;
+    m.dy = dy;
+    pointer_input::send(m);
 }
 
 // The pointer over a point of the editor's window.
@@ -25,7 +23,7 @@ void point_at(HWND child, int x, int y)
     POINT p{x, y};
     ClientToScreen(child, &p);
     SetCursorPos(p.x, p.y);
-    pump(30);
+    host_wait::drain();
 }
 
 void click(HWND child, int x, int y, int times)
@@ -35,7 +33,7 @@ void click(HWND child, int x, int y, int times)
         send_mouse(MOUSEEVENTF_LEFTDOWN);
         send_mouse(MOUSEEVENTF_LEFTUP);
     }
-    pump(100);
+    host_wait::ticks(child, 1);
 }
 
 float value(AEffect* e, int param) { return e->getParameter(e, param); }
@@ -62,7 +60,7 @@ void scenario_drag(const char* path, char**)
         for (const DragRow& row : kDrags) {
             std::printf("drag %s\n", row.what);
             // A press soon after the last one on the same spot is a double click.
-            pump(static_cast<int>(GetDoubleClickTime()) + 50);
+            pointer_input::no_double_click();
             g_calls = {};
             const float before = value(ed.effect, kKnobParam);
             point_at(ed.child, kKnobX, kKnobY);
@@ -91,7 +89,7 @@ void scenario_double_click_knob(const char* path, char**)
 {
     with_editor(path, [](OpenEditor& ed) {
         ed.effect->setParameter(ed.effect, kKnobParam, 0.5f);
-        pump(100);
+        host_wait::ticks(ed.child, 1);
         g_calls = {};
         click(ed.child, kKnobX, kKnobY, 2);
         check(value(ed.effect, kKnobParam) == 0.0f, "the knob is back at 0");
@@ -117,7 +115,7 @@ void scenario_double_click_switch_outside(const char* path, char**)
         check(GetCapture() == ed.child, "the double click captures the mouse");
         send_mouse(MOUSEEVENTF_MOVE, 600, 700);
         send_mouse(MOUSEEVENTF_LEFTUP);
-        pump(100);
+        host_wait::ticks(ed.child, 1);
         const int begun = g_calls.begin_edit[kSwitchParam], ended = g_calls.end_edit[kSwitchParam];
         check(begun == 2 && ended >= begun, "both presses of the switch end their edits", begun, ended);
         check(GetCapture() != ed.child, "capture released");
@@ -135,14 +133,12 @@ void scenario_double_click_panel(const char* path, char**)
     e->setParameter(e, kUiSizeParam, 0.5f);
     HWND frame = make_frame(1000, 1100);
     dispatch(e, effEditOpen, 0, 0, frame);
-    pump(150);
     HWND child = editor_child(frame);
-    if (!child)
+    if (!child || !host_wait::ticks(child, 1))
         return check(false, "editor open");
     check(window_size(child).cy > 510, "opened larger", window_size(child).cy);
     g_calls = {};
     click(child, 20, 300, 2);
-    pump(200);
     check(value(e, kUiSizeParam) == 0.0f, "UI size back at 0");
     check(g_calls.automate[kUiSizeParam] == 1, "one UI-size automation", g_calls.automate[kUiSizeParam]);
     check(g_calls.size_window >= 1 && g_calls.last_width == 468 && g_calls.last_height == 510,
