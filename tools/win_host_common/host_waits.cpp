@@ -7,6 +7,7 @@ namespace host_wait {
 namespace {
 
 int g_failed = 0;
+bool g_hung = false;  // then no later wait waits: the run has failed
 
 bool failed(const char* line)
 {
@@ -18,6 +19,12 @@ bool failed(const char* line)
 
 bool past_cap(DWORD start) { return GetTickCount() - start > kHangMs; }
 
+bool hung(const char* line)
+{
+    g_hung = true;
+    return failed(line);
+}
+
 // Dispatches this thread's messages, timers included, each one shown to
 // seen(msg), until done(); asleep while none is waiting.
 template <class Seen, class Done>
@@ -25,13 +32,15 @@ bool run_messages(const char* hang, Seen seen, Done done)
 {
     const DWORD start = GetTickCount();
     while (!done()) {
+        if (g_hung)
+            return false;
+        if (past_cap(start))
+            return hung(hang);
         MSG msg;
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
             seen(msg);
-        } else if (past_cap(start)) {
-            return failed(hang);
         } else {
             // Wakes for a message or a timer that comes due; the timeout
             // only lets the cap be looked at.
@@ -63,9 +72,9 @@ bool dispatch_one_but_timers()
 void drain()
 {
     const DWORD start = GetTickCount();
-    while (dispatch_one_but_timers())
+    while (!g_hung && dispatch_one_but_timers())
         if (past_cap(start))
-            return void(failed("HANG: messages still coming after a minute"));
+            return void(hung("HANG: messages still coming after a minute"));
 }
 
 bool ticks(HWND editor, int n)

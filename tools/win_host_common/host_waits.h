@@ -3,7 +3,8 @@
 // editor do, never for the clock. drain() runs what the scenario's own calls
 // have set going; ticks() lets the editor's GUI timer tick a counted number
 // of times. A wait that sees nothing come for a minute reports a hang
-// ("HANG: ..."); the hosts count every failed wait as a failed check.
+// ("HANG: ..."), after which no wait waits any more; the hosts count every
+// failed wait as a failed check.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
