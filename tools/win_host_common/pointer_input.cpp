@@ -31,11 +31,25 @@ LRESULT CALLBACK only_ours(int code, WPARAM wp, LPARAM lp)
 
 void take_pointer() { SetWindowsHookExA(WH_MOUSE_LL, only_ours, GetModuleHandleA(nullptr), 0); }
 
-void send(MOUSEINPUT event)
+void move_to(POINT screen)
+{
+    SetCursorPos(screen.x, screen.y);
+    host_wait::drain();
+}
+
+void move_by(int dx, int dy)
+{
+    POINT p{};
+    GetCursorPos(&p);
+    move_to({p.x + dx, p.y + dy});
+}
+
+void button(DWORD flags, DWORD data)
 {
     INPUT in{};
     in.type = INPUT_MOUSE;
-    in.mi = event;
+    in.mi.dwFlags = flags;
+    in.mi.mouseData = data;
     in.mi.time = next_time();
     in.mi.dwExtraInfo = kOurs;
     SendInput(1, &in, sizeof in);

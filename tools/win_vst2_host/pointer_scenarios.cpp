@@ -1,6 +1,6 @@
-// The pointer driven through the system's input queue (SendInput) like a
-// user's mouse: the window system finds the window under it, turns a second
-// click into a double click and keeps the capture.
+// The pointer driven through the system's input queue like a user's mouse
+// (pointer_input.h): the window system finds the window under it, turns a
+// second click into a double click and keeps the capture.
 #include <cstdio>
 
 #include "scenario_support.h"
@@ -8,30 +8,22 @@
 
 namespace {
 
-void send_mouse(DWORD flags, int dx = 0, int dy = 0)
-{
-    MOUSEINPUT m{};
-    m.dwFlags = flags;
-    m.dx = dx;
-    m.dy = dy;
-    pointer_input::send(m);
-}
+using pointer_input::button;
 
 // The pointer over a point of the editor's window.
 void point_at(HWND child, int x, int y)
 {
     POINT p{x, y};
     ClientToScreen(child, &p);
-    SetCursorPos(p.x, p.y);
-    host_wait::drain();
+    pointer_input::move_to(p);
 }
 
 void click(HWND child, int x, int y, int times)
 {
     point_at(child, x, y);
     for (int i = 0; i < times; ++i) {
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
-        send_mouse(MOUSEEVENTF_LEFTUP);
+        button(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTUP);
     }
     host_wait::ticks(child, 1);
 }
@@ -64,15 +56,15 @@ void scenario_drag(const char* path, char**)
             g_calls = {};
             const float before = value(ed.effect, kKnobParam);
             point_at(ed.child, kKnobX, kKnobY);
-            send_mouse(MOUSEEVENTF_LEFTDOWN);
+            button(MOUSEEVENTF_LEFTDOWN);
             check(gestures().begun == 1 && gestures().others == 0, "press begins one edit of the knob",
                   gestures().begun, gestures().others);
             check(GetCapture() == ed.child, "and captures the mouse");
             for (int i = 0; i < 4; ++i)
-                send_mouse(MOUSEEVENTF_MOVE, row.dx / 4, row.dy / 4);
+                pointer_input::move_by(row.dx / 4, row.dy / 4);
             check(g_calls.automate[kKnobParam] >= 1, "moves automate the knob", g_calls.automate[kKnobParam]);
             check(gestures().ended == 0, "and do not end the edit", gestures().ended);
-            send_mouse(MOUSEEVENTF_LEFTUP);
+            button(MOUSEEVENTF_LEFTUP);
             check(gestures().begun == 1 && gestures().ended >= 1, "release ends it", gestures().begun,
                   gestures().ended);
             const float after = value(ed.effect, kKnobParam);
@@ -109,12 +101,12 @@ void scenario_double_click_switch_outside(const char* path, char**)
     with_editor(path, [](OpenEditor& ed) {
         g_calls = {};
         point_at(ed.child, kSwitchX, kSwitchY);
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
-        send_mouse(MOUSEEVENTF_LEFTUP);
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTUP);
+        button(MOUSEEVENTF_LEFTDOWN);
         check(GetCapture() == ed.child, "the double click captures the mouse");
-        send_mouse(MOUSEEVENTF_MOVE, 600, 700);
-        send_mouse(MOUSEEVENTF_LEFTUP);
+        pointer_input::move_by(600, 700);
+        button(MOUSEEVENTF_LEFTUP);
         host_wait::ticks(ed.child, 1);
         const int begun = g_calls.begin_edit[kSwitchParam], ended = g_calls.end_edit[kSwitchParam];
         check(begun == 2 && ended >= begun, "both presses of the switch end their edits", begun, ended);

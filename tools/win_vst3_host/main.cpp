@@ -123,17 +123,6 @@ struct Session {
 
 // --- input through the system's queue ---------------------------------------------
 
-void send_mouse(DWORD flags, int x, int y, DWORD data = 0)
-{
-    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    MOUSEINPUT m{};
-    m.dx = static_cast<LONG>(x * 65535.0 / (sw - 1) + 0.5);
-    m.dy = static_cast<LONG>(y * 65535.0 / (sh - 1) + 0.5);
-    m.mouseData = data;
-    m.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    pointer_input::send(m);
-}
-
 POINT on_screen(HWND child, POINT p)
 {
     ClientToScreen(child, &p);
@@ -141,7 +130,7 @@ POINT on_screen(HWND child, POINT p)
 }
 
 // The pointer goes there first, so a button event brings no motion of its own.
-void move(HWND c, POINT p) { p = on_screen(c, p), send_mouse(MOUSEEVENTF_MOVE, p.x, p.y); }
+void move(HWND c, POINT p) { pointer_input::move_to(on_screen(c, p)); }
 void button(HWND c, POINT p, DWORD flags)
 {
     POINT at{};
@@ -149,16 +138,14 @@ void button(HWND c, POINT p, DWORD flags)
     ScreenToClient(c, &at);
     if (at.x != p.x || at.y != p.y)
         move(c, p);
-    p = on_screen(c, p);
-    send_mouse(flags, p.x, p.y);
+    pointer_input::button(flags);
 }
 void press(HWND c, POINT p) { button(c, p, MOUSEEVENTF_LEFTDOWN); }
 void release(HWND c, POINT p) { button(c, p, MOUSEEVENTF_LEFTUP); }
 void wheel(HWND c, POINT p, int delta)
 {
-    p = on_screen(c, p);
-    send_mouse(MOUSEEVENTF_MOVE, p.x, p.y);
-    send_mouse(MOUSEEVENTF_WHEEL, p.x, p.y, static_cast<DWORD>(delta));
+    move(c, p);
+    pointer_input::button(MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta));
 }
 
 // Where a widget's centre lands in a view of this scale and x offset.
