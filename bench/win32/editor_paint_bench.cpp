@@ -28,10 +28,10 @@ bool covers_client(HWND w, const RECT& r)
 }
 
 // Runs this thread's messages until the editor's window has painted all of
-// itself; the milliseconds since start, or -1 after 5 s.
+// itself; the milliseconds since start, or -1 after a minute (a hang).
 double until_first_full_paint(HWND frame, double start)
 {
-    while (now_ms() - start < 5000.0) {
+    while (now_ms() - start < host_wait::kHangMs) {
         MSG msg;
         if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
@@ -84,15 +84,19 @@ int main(int argc, char** argv)
         opens.push_back(until_first_full_paint(frame, start));
         dispatch(e, effEditClose);
         DestroyWindow(frame);
-        pump(20);
+        host_wait::drain();
     }
 
     HWND frame = make_frame(1000, 1100);
     dispatch(e, effEditOpen, 0, 0, frame);
-    pump(200);
+    host_wait::drain();
     HWND child = editor_child(frame);
-    if (!child || *std::min_element(opens.begin(), opens.end()) < 0.0) {
-        std::printf("FAIL: the editor did not open and paint\n");
+    if (!child) {
+        std::printf("FAIL: the editor did not open\n");
+        return 1;
+    }
+    if (*std::min_element(opens.begin(), opens.end()) < 0.0) {
+        std::printf("HANG: no full paint of the editor in a minute\n");
         return 1;
     }
     std::vector<double> exposes;

@@ -44,5 +44,10 @@ Xvfb -displayfd 3 -screen 0 "${VLT_WINE_SCREEN:-1280x1100x24}" -nolisten tcp 3>"
 xvfb_pid=$!
 read -r display <"$work/displayfd" || { echo "Xvfb did not start"; exit 1; }
 
-TMPDIR="$work/tmp" DISPLAY=":$display" WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+# wine's own errors stay on (on stderr): a run that wine ends before the
+# program says anything would otherwise fail without a word.
+TMPDIR="$work/tmp" DISPLAY=":$display" WINEPREFIX="$work/prefix" WINEDEBUG=fixme-all WINEDLLOVERRIDES="mscoree,mshtml=" \
   "$wine" "$@"
+status=$?
+[ "$status" -eq 0 ] || echo "wine_run: $(basename "$1") ended with status $status" >&2
+exit "$status"

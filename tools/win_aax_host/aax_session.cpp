@@ -19,13 +19,13 @@ void check(bool ok, const std::string& what, double a, double b)
     ++g_failures;
 }
 
-int failures() { return g_failures; }
+int failures() { return g_failures + host_wait::failed_waits(); }
 
 void fake::fake_host_failure(const std::string& what) { check(false, what); }
 
 HWND make_frame(int width, int height)
 {
-    static const HostFrameStyle kStyle{"aax-host-frame", "AAX host", 0, 0, WS_CLIPCHILDREN, true, 20};
+    static const HostFrameStyle kStyle{"aax-host-frame", "AAX host", 0, 0, WS_CLIPCHILDREN, true, true};
     return make_host_frame(kStyle, width, height);
 }
 
@@ -85,9 +85,13 @@ HWND AaxSession::open(HWND window)
     container = std::make_unique<fake::ViewContainer>(AAX_eViewContainer_Type_HWND, window);
     check(gui->SetViewContainer(container.get()) == 0, "SetViewContainer answers 0");
     check(!last || last->refs == 0, "the last view container released", last ? last->refs : 0);
-    pump(150);
+    HWND w = child();
+    if (w)
+        host_wait::ticks(w, 1);  // the editor running
+    else
+        host_wait::drain();
     events();  // what the open itself sent is not the test's
-    return child();
+    return w;
 }
 
 void AaxSession::close()
@@ -95,7 +99,7 @@ void AaxSession::close()
     if (!container)
         return;
     gui->SetViewContainer(nullptr);
-    pump(50);
+    host_wait::drain();
 }
 
 HWND AaxSession::child() const { return FindWindowExA(frame, nullptr, kEditorClass, nullptr); }

@@ -10,9 +10,11 @@
 
 #include "fake_host.h"
 #include "host_frame.h"
+#include "host_waits.h"
 #include "module_loader.h"
 
-// Prints one line per failed check; the program's exit code counts them.
+// Prints one line per failed check; the program's exit code counts them
+// with the failed waits.
 void check(bool ok, const std::string& what, double a = 0, double b = 0);
 int failures();
 

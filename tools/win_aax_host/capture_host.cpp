@@ -23,8 +23,8 @@ public:
     }
     HWND open() override
     {
-        // As AaxSession::open, without its timed pump: the capture runs the
-        // messages itself, the timer's apart.
+        // As AaxSession::open, but what the open sent stays for the
+        // capture's log, and the capture runs the messages itself.
         std::unique_ptr<fake::ViewContainer> last = std::move(session_->container);
         session_->container =
             std::make_unique<fake::ViewContainer>(AAX_eViewContainer_Type_HWND, session_->frame);

@@ -14,6 +14,7 @@
 #include "aax_session.h"
 #include "editor_layout.h"
 #include "pixels.h"
+#include "pointer_input.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ void scenario_wheel_and_double_click(const char* path)
         ClientToScreen(child, &p);
         SetCursorPos(p.x, p.y);
         SendMessageA(child, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(p.x, p.y));
-        pump(30);
+        host_wait::drain();
         check_events(kinds(s.events()), {"touch Attack", "request Attack", "release Attack"},
                      "a wheel notch: touch, set, release");
     }
@@ -320,7 +321,7 @@ void scenario_parameter_updated(const char* path)
     if (!child)
         return check(false, "editor open");
     auto shown = [&](Widget w) {
-        pump(120);  // the next ticks draw it
+        host_wait::ticks(child, 1);  // the next tick draws it
         return grab(child, area(w));
     };
     s.set("In", 0);
@@ -362,7 +363,7 @@ void scenario_banner_texts(const char* path)
         return check(false, "editor open");
     s.container->mouseDownAnswer = 1;  // the host leaves every press to the editor
     auto banner = [&] {
-        pump(150);  // the next ticks draw it
+        host_wait::ticks(child, 1);  // the next tick draws it
         return grab(child, area(kBanner));
     };
     auto press_shows = [&](Widget w) {
@@ -407,7 +408,7 @@ void scenario_meter(const char* path)
     auto bar = [&](float m, bool fails = false) {
         s.meter = m;
         s.host.controller.meterFails = fails;
-        pump(150);
+        host_wait::ticks(child, 1);  // which reads the meter and draws it
         return grab(child, area(vlt::editor::kMeter));
     };
     const Pixels none = bar(1.0f), full = bar(0.0f), quarter = bar(0.25f);
@@ -431,7 +432,7 @@ void scenario_lifecycle(const char* path)
     child = s.open();
     check(child && grab(child, {0, 0, 468, 510}) == first, "reopened, the same panel");
     s.gui->Uninitialize();
-    pump(200);  // timers would run on a freed controller here
+    host_wait::own_ticks(3);  // timers would run on a freed controller here
     check(s.child() == nullptr, "Uninitialize while open stops the window");
     s.gui->Initialize(&s.host);
 
@@ -441,7 +442,7 @@ void scenario_lifecycle(const char* path)
     check(s.open(nullptr) == nullptr && s.child() == nullptr, "a null HWND: no window");
     fake::ViewContainer other(AAX_eViewContainer_Type_NSView, s.frame);
     s.gui->SetViewContainer(&other);
-    pump(50);
+    host_wait::drain();
     check(s.child() == nullptr, "another container type: no window");
     s.gui->SetViewContainer(nullptr);
     check(s.open() != nullptr, "and then a window again");
@@ -463,7 +464,7 @@ void scenario_screenshot(const char* path, const char* file)
     if (!child)
         return check(false, "editor open");
     s.meter = 0.6f;
-    pump(300);
+    host_wait::ticks(child, 1);
     check(write_bmp(grab(child, {0, 0, 468, 510}), file), std::string("picture written to ") + file);
 }
 
@@ -523,15 +524,20 @@ void scenario_mutex()
     check(!m.Lock(), "the owner's second Lock reports false");
     struct Probe {
         AAX_CMutex* m;
-        volatile LONG locked = 0;
-    } probe{&m};
+        HANDLE at_lock;                  // set as the other thread calls Lock
+        volatile LONG unlocked = 0;      // the owner has let go
+        volatile LONG locked = 0;        // its Lock: 1 took it, -1 failed
+        volatile LONG after_unlock = 0;  // and returned after the owner let go
+    } probe{&m, CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     auto unlock_elsewhere = [](void* p) -> DWORD {
         static_cast<Probe*>(p)->m->Unlock();  // not the owner: ignored
         return 0;
     };
     auto lock_elsewhere = [](void* p) -> DWORD {
         Probe* probe = static_cast<Probe*>(p);
+        SetEvent(probe->at_lock);
         const bool took = probe->m->Lock();
+        InterlockedExchange(&probe->after_unlock, InterlockedCompareExchange(&probe->unlocked, 0, 0));
         InterlockedExchange(&probe->locked, took ? 1 : -1);
         probe->m->Unlock();
         return 0;
@@ -540,12 +546,21 @@ void scenario_mutex()
     WaitForSingleObject(t, INFINITE);
     CloseHandle(t);
     t = CreateThread(nullptr, 0, lock_elsewhere, &probe, 0, nullptr);
-    check(WaitForSingleObject(t, 200) == WAIT_TIMEOUT, "another thread waits while the owner holds it");
-    check(probe.locked == 0, "and has not taken it", probe.locked);
+    check(WaitForSingleObject(probe.at_lock, host_wait::kHangMs) == WAIT_OBJECT_0,
+          "the other thread comes to its Lock (else a hang)");
+    // Time for that Lock to reach its wait. The checks do not depend on it:
+    // a Lock that does not wait returns before the owner lets go, seen here
+    // or below.
+    WaitForSingleObject(t, 200);
+    check(probe.locked == 0, "another thread waits while the owner holds it", probe.locked);
+    InterlockedExchange(&probe.unlocked, 1);
     m.Unlock();
-    check(WaitForSingleObject(t, 5000) == WAIT_OBJECT_0, "the owner's Unlock lets it in");
+    check(WaitForSingleObject(t, host_wait::kHangMs) == WAIT_OBJECT_0,
+          "the owner's Unlock lets it in (else a hang)");
     CloseHandle(t);
+    CloseHandle(probe.at_lock);
     check(probe.locked == 1, "where its Lock takes it", probe.locked);
+    check(probe.after_unlock == 1, "and only once the owner has let go");
     check(m.Lock(), "free again afterwards");
     m.Unlock();
     {
@@ -565,6 +580,7 @@ void scenario_teardown_in_press(const char* path);
 
 int main(int argc, char** argv)
 {
+    pointer_input::take_pointer();
     if (argc >= 3 && !std::strcmp(argv[2], "capture"))
         return aax_capture_main(argc, argv);
     if (argc < 3) {

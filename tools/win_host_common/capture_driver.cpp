@@ -2,27 +2,15 @@
 
 #include <cstdio>
 
+#include "host_waits.h"
 #include "window_pixels.h"
 
 namespace win_capture {
 
 namespace {
 
-// The editor's GUI timer, as every Windows build of the editor sets it.
-constexpr UINT_PTR kGuiTimerId = 1;
-
-// Every waiting message below and above WM_TIMER: a timer message is made
-// only when a filter asks for it, so the real timer never fires here.
-bool dispatch_one_but_timers()
-{
-    MSG msg;
-    if (!PeekMessageA(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) &&
-        !PeekMessageA(&msg, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE))
-        return false;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    return true;
-}
+using host_wait::dispatch_one_but_timers;
+using host_wait::kGuiTimerId;
 
 LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
 

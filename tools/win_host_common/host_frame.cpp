@@ -1,5 +1,7 @@
 #include "host_frame.h"
 
+#include "host_waits.h"
+
 namespace {
 
 LRESULT CALLBACK frame_procedure(HWND w, UINT m, WPARAM wp, LPARAM lp)
@@ -28,45 +30,7 @@ HWND make_host_frame(const HostFrameStyle& style, int width, int height)
     HWND w = CreateWindowExA(0, style.window_class, style.title, WS_POPUP | WS_VISIBLE | style.extra_style,
                              style.x, style.y, width, height, nullptr, nullptr, GetModuleHandleA(nullptr),
                              nullptr);
-    if (style.settle_ms > 0)
-        pump(style.settle_ms);
+    if (style.settle)
+        host_wait::drain();
     return w;
-}
-
-namespace {
-
-// Every message waiting now; answers whether one of them was a mouse message.
-bool dispatch_waiting()
-{
-    bool mouse = false;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-        mouse |= msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
-    }
-    return mouse;
-}
-
-}  // namespace
-
-void pump(int ms)
-{
-    const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-    do {
-        dispatch_waiting();
-        Sleep(5);
-    } while (static_cast<int>(end - GetTickCount()) > 0);
-}
-
-void pump_until_mouse_quiet(int quiet_ms, int max_ms)
-{
-    const DWORD start = GetTickCount();
-    DWORD last = start;
-    while (GetTickCount() - last < static_cast<DWORD>(quiet_ms) &&
-           GetTickCount() - start < static_cast<DWORD>(max_ms)) {
-        if (dispatch_waiting())
-            last = GetTickCount();
-        Sleep(5);
-    }
 }

@@ -90,6 +90,6 @@ intptr_t dispatch(AEffect* e, int32_t opcode, int32_t index, intptr_t value, voi
 
 HWND make_frame(int width, int height)
 {
-    static const HostFrameStyle kStyle{"vlt-test-host-frame", "test host", 10, 10, 0, false, 0};
+    static const HostFrameStyle kStyle{"vlt-test-host-frame", "test host", 10, 10, 0, false, false};
     return make_host_frame(kStyle, width, height);
 }

@@ -37,10 +37,9 @@ void scenario_open(const char* path, int want_w, int want_h)
 
         HWND frame = make_frame(1000, 1100);
         check(dispatch(e, effEditOpen, 0, 0, frame) == 1, "effEditOpen answers 1");
-        pump(200);
         HWND child = editor_child(frame);
         check(child != nullptr, "a child of class 9B2E6F01C4A8-UI");
-        if (child) {
+        if (child && host_wait::ticks(child, 1)) {
             check(GetClassLongPtrA(child, GCL_STYLE) == 0x4028, "class style 0x4028",
                   static_cast<long>(GetClassLongPtrA(child, GCL_STYLE)));
             const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
@@ -64,7 +63,7 @@ void scenario_open(const char* path, int want_w, int want_h)
         }
         check(class_known(module), "class registered while the editor is open");
         dispatch(e, effEditClose);
-        pump(50);
+        host_wait::drain();
         check(editor_child(frame) == nullptr, "effEditClose destroys the child");
         DestroyWindow(frame);
     }
@@ -109,11 +108,11 @@ void scenario_parent_first(const char* path)
     OpenEditor b = open_editor(m);
     check(a.child && b.child, "two editors open");
     DestroyWindow(a.frame);
-    pump(50);
+    host_wait::drain();
     OpenEditor c = open_editor(m);
     check(c.child != nullptr, "third editor open");
     dispatch(a.effect, effEditClose);
-    pump(50);
+    host_wait::drain();  // whatever the close posted has run
     check(c.child && IsWindow(c.child), "closing the orphaned editor keeps the new one's window");
     check(b.child && IsWindow(b.child), "and the other's");
     m.unload();
@@ -132,7 +131,7 @@ void scenario_capture_lost(const char* path)
         check(gestures().begun == 1 && gestures().others == 0, "drag begins one edit of the knob",
               gestures().begun, gestures().others);
         SetCapture(ed.frame);
-        pump(50);
+        host_wait::drain();
         check(gestures().ended == 1, "lost capture ends it", gestures().ended);
         g_calls = {};
         SendMessageA(ed.child, WM_LBUTTONDOWN, MK_LBUTTON, at(kKnobX, kKnobY));
@@ -152,11 +151,11 @@ void scenario_wheel(const char* path)
         POINT p{kKnobX, kKnobY};
         ClientToScreen(ed.child, &p);
         SetCursorPos(p.x, p.y);
-        pump(50);
+        host_wait::drain();
         for (int delta : {WHEEL_DELTA, -WHEEL_DELTA}) {
             g_calls = {};
             SendMessageA(ed.child, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(p.x, p.y));
-            pump(30);
+            host_wait::drain();
             check(gestures().begun == 1 && gestures().ended >= 1 && gestures().others == 0,
                   "a notch is one gesture of the knob", gestures().begun, gestures().ended);
             check(g_calls.automate[kKnobParam] == 1, "and one value", g_calls.automate[kKnobParam]);
@@ -176,7 +175,7 @@ void scenario_resize(const char* path)
         SendMessageA(ed.child, WM_MOUSEMOVE, MK_LBUTTON, at(x, y + 10));
         SendMessageA(ed.child, WM_MOUSEMOVE, MK_LBUTTON, at(x, y + 20));
         SendMessageA(ed.child, WM_LBUTTONUP, 0, at(x, y + 20));
-        pump(200);
+        host_wait::ticks(ed.child, 1);
         const SIZE child1 = window_size(ed.child), frame1 = window_size(ed.frame);
         const float ui_size = ed.effect->getParameter(ed.effect, kUiSizeParam);
         check(g_calls.automate[kUiSizeParam] == 1, "one UI-size automation", g_calls.automate[kUiSizeParam]);
@@ -230,6 +229,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    pointer_input::take_pointer();
     if (argc < 3)
         return usage();
     const char* what = argv[2];

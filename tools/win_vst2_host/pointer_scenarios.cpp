@@ -1,6 +1,6 @@
-// The pointer driven through the system's input queue (SendInput) like a
-// user's mouse: the window system finds the window under it, turns a second
-// click into a double click and keeps the capture.
+// The pointer driven through the system's input queue like a user's mouse
+// (pointer_input.h): the window system finds the window under it, turns a
+// second click into a double click and keeps the capture.
 #include <cstdio>
 
 #include "scenario_support.h"
@@ -8,34 +8,24 @@
 
 namespace {
 
-void send_mouse(DWORD flags, int dx = 0, int dy = 0)
-{
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    in.mi.dx = dx;
-    in.mi.dy = dy;
-    SendInput(1, &in, sizeof in);
-    pump(30);
-}
+using pointer_input::button;
 
 // The pointer over a point of the editor's window.
 void point_at(HWND child, int x, int y)
 {
     POINT p{x, y};
     ClientToScreen(child, &p);
-    SetCursorPos(p.x, p.y);
-    pump(30);
+    pointer_input::move_to(p);
 }
 
 void click(HWND child, int x, int y, int times)
 {
     point_at(child, x, y);
     for (int i = 0; i < times; ++i) {
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
-        send_mouse(MOUSEEVENTF_LEFTUP);
+        button(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTUP);
     }
-    pump(100);
+    host_wait::ticks(child, 1);
 }
 
 float value(AEffect* e, int param) { return e->getParameter(e, param); }
@@ -62,19 +52,19 @@ void scenario_drag(const char* path, char**)
         for (const DragRow& row : kDrags) {
             std::printf("drag %s\n", row.what);
             // A press soon after the last one on the same spot is a double click.
-            pump(static_cast<int>(GetDoubleClickTime()) + 50);
+            pointer_input::no_double_click();
             g_calls = {};
             const float before = value(ed.effect, kKnobParam);
             point_at(ed.child, kKnobX, kKnobY);
-            send_mouse(MOUSEEVENTF_LEFTDOWN);
+            button(MOUSEEVENTF_LEFTDOWN);
             check(gestures().begun == 1 && gestures().others == 0, "press begins one edit of the knob",
                   gestures().begun, gestures().others);
             check(GetCapture() == ed.child, "and captures the mouse");
             for (int i = 0; i < 4; ++i)
-                send_mouse(MOUSEEVENTF_MOVE, row.dx / 4, row.dy / 4);
+                pointer_input::move_by(row.dx / 4, row.dy / 4);
             check(g_calls.automate[kKnobParam] >= 1, "moves automate the knob", g_calls.automate[kKnobParam]);
             check(gestures().ended == 0, "and do not end the edit", gestures().ended);
-            send_mouse(MOUSEEVENTF_LEFTUP);
+            button(MOUSEEVENTF_LEFTUP);
             check(gestures().begun == 1 && gestures().ended >= 1, "release ends it", gestures().begun,
                   gestures().ended);
             const float after = value(ed.effect, kKnobParam);
@@ -91,7 +81,7 @@ void scenario_double_click_knob(const char* path, char**)
 {
     with_editor(path, [](OpenEditor& ed) {
         ed.effect->setParameter(ed.effect, kKnobParam, 0.5f);
-        pump(100);
+        host_wait::ticks(ed.child, 1);
         g_calls = {};
         click(ed.child, kKnobX, kKnobY, 2);
         check(value(ed.effect, kKnobParam) == 0.0f, "the knob is back at 0");
@@ -111,13 +101,13 @@ void scenario_double_click_switch_outside(const char* path, char**)
     with_editor(path, [](OpenEditor& ed) {
         g_calls = {};
         point_at(ed.child, kSwitchX, kSwitchY);
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
-        send_mouse(MOUSEEVENTF_LEFTUP);
-        send_mouse(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTDOWN);
+        button(MOUSEEVENTF_LEFTUP);
+        button(MOUSEEVENTF_LEFTDOWN);
         check(GetCapture() == ed.child, "the double click captures the mouse");
-        send_mouse(MOUSEEVENTF_MOVE, 600, 700);
-        send_mouse(MOUSEEVENTF_LEFTUP);
-        pump(100);
+        pointer_input::move_by(600, 700);
+        button(MOUSEEVENTF_LEFTUP);
+        host_wait::ticks(ed.child, 1);
         const int begun = g_calls.begin_edit[kSwitchParam], ended = g_calls.end_edit[kSwitchParam];
         check(begun == 2 && ended >= begun, "both presses of the switch end their edits", begun, ended);
         check(GetCapture() != ed.child, "capture released");
@@ -135,14 +125,12 @@ void scenario_double_click_panel(const char* path, char**)
     e->setParameter(e, kUiSizeParam, 0.5f);
     HWND frame = make_frame(1000, 1100);
     dispatch(e, effEditOpen, 0, 0, frame);
-    pump(150);
     HWND child = editor_child(frame);
-    if (!child)
+    if (!child || !host_wait::ticks(child, 1))
         return check(false, "editor open");
     check(window_size(child).cy > 510, "opened larger", window_size(child).cy);
     g_calls = {};
     click(child, 20, 300, 2);
-    pump(200);
     check(value(e, kUiSizeParam) == 0.0f, "UI size back at 0");
     check(g_calls.automate[kUiSizeParam] == 1, "one UI-size automation", g_calls.automate[kUiSizeParam]);
     check(g_calls.size_window >= 1 && g_calls.last_width == 468 && g_calls.last_height == 510,

@@ -16,7 +16,7 @@ void check(bool ok, const char* what, long a, long b)
     }
 }
 
-int failures() { return g_failures; }
+int failures() { return g_failures + host_wait::failed_waits(); }
 
 HWND editor_child(HWND frame) { return FindWindowExA(frame, nullptr, kEditorClass, nullptr); }
 
@@ -28,9 +28,13 @@ OpenEditor open_editor(HostModule& m)
         return {nullptr, frame, nullptr};
     const intptr_t opened = dispatch(e, effEditOpen, 0, 0, frame);
     check(opened == 1, "effEditOpen answers 1", opened);
-    pump(150);
+    HWND child = editor_child(frame);
+    if (child)
+        host_wait::ticks(child, 1);  // the editor running
+    else
+        host_wait::drain();
     g_calls = {};  // only what the test itself does counts
-    return {e, frame, editor_child(frame)};
+    return {e, frame, child};
 }
 
 Gestures gestures()

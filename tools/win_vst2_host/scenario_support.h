@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "host_module.h"
+#include "host_waits.h"
+#include "pointer_input.h"
 #include "window_pixels.h"
 
 extern const char* const kEditorClass;
 
 // Prints one line per failed check and counts it.
 void check(bool ok, const char* what, long a = 0, long b = 0);
+// Failed checks and failed waits.
 int failures();
 
 HWND editor_child(HWND frame);

@@ -41,10 +41,10 @@ int rows_differing(const Pixels& a, const Pixels& b, int* first)
 void scenario_mono(const char* path, char**)
 {
     with_editor(path, [](OpenEditor& ed) {
-        pump(200);
+        host_wait::ticks(ed.child, 1);
         const Pixels plain = read_client(ed.child);
         dispatch(ed.effect, effSetBypass, 0, 1);
-        pump(300);
+        host_wait::ticks(ed.child, 1);  // the next tick repaints it all
         const Pixels mono = read_client(ed.child);
         Pixels want = plain;
         const float scale = static_cast<float>(plain.width) / 468.0f;
@@ -52,7 +52,7 @@ void scenario_mono(const char* path, char**)
         int first = -1;
         check(rows_differing(want, mono, &first) == 0, "grey rows of the plain picture", first, mono.height);
         dispatch(ed.effect, effSetBypass, 0, 0);
-        pump(300);
+        host_wait::ticks(ed.child, 1);
         check(rows_differing(plain, read_client(ed.child), &first) == 0, "colours back", first);
     });
 }
@@ -64,15 +64,15 @@ void scenario_reopen(const char* path, char**)
     with_editor(path, [](OpenEditor& ed) {
         const Pixels knob0 = knob_pixels(ed.child);
         ed.effect->setParameter(ed.effect, kKnobParam, 0.6f);
-        pump(200);
+        host_wait::ticks(ed.child, 1);  // drawn at the next tick
         const Pixels knob1 = knob_pixels(ed.child);
         check(knob1 != knob0, "the knob shows the new value");
         dispatch(ed.effect, effEditClose);
-        pump(50);
+        host_wait::drain();
         check(dispatch(ed.effect, effEditOpen, 0, 0, ed.frame) == 1, "effEditOpen again answers 1");
-        pump(200);
         HWND child = editor_child(ed.frame);
-        check(child != nullptr && knob_pixels(child) == knob1, "the reopened knob draws it");
+        check(child && host_wait::ticks(child, 1) && knob_pixels(child) == knob1,
+              "the reopened knob draws it");
         check(ed.effect->getParameter(ed.effect, kKnobParam) == 0.6f, "the plug-in still has it");
     });
 }
@@ -91,10 +91,9 @@ void scenario_screenshot(const char* path, char** args)
         return check(false, "effEditGetRect");
     HWND frame = make_frame(rect->right - rect->left, rect->bottom - rect->top);
     dispatch(e, effEditOpen, 0, 0, frame);
-    pump(600);
     HWND child = editor_child(frame);
     check(child != nullptr, "editor open");
-    if (child)
+    if (child && host_wait::ticks(child, 1))
         check(write_bmp(read_client(child), args[0]), "picture written");
     m.unload();
     DestroyWindow(frame);

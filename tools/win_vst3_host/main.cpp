@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "editor_layout.h"
+#include "host_waits.h"
+#include "pointer_input.h"
 #include "vst3_module.h"
 
 using namespace Steinberg;
@@ -30,6 +32,9 @@ void check(bool ok, const char* what, double a = 0, double b = 0)
         ++g_failures;
     }
 }
+
+// Failed checks and failed waits.
+int failures() { return g_failures + host_wait::failed_waits(); }
 
 void check_log(const Log& got, const Log& want, const char* what)
 {
@@ -78,9 +83,8 @@ struct Session {
             return nullptr;
         view->setFrame(&plugFrame);
         check(view->attached(frame, "HWND") == kResultOk, "attached answers kResultOk");
-        pump(100);
         child = view_child(frame);
-        check(child != nullptr, "a child window of class 5D17A3C09E42-UI");
+        check(child != nullptr && host_wait::ticks(child, 1), "a child window of class 5D17A3C09E42-UI");
         pair.handler->log.clear();
         return view;
     }
@@ -119,19 +123,6 @@ struct Session {
 
 // --- input through the system's queue ---------------------------------------------
 
-void send_mouse(DWORD flags, int x, int y, DWORD data = 0)
-{
-    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = static_cast<LONG>(x * 65535.0 / (sw - 1) + 0.5);
-    in.mi.dy = static_cast<LONG>(y * 65535.0 / (sh - 1) + 0.5);
-    in.mi.mouseData = data;
-    in.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-    pump(30);
-}
-
 POINT on_screen(HWND child, POINT p)
 {
     ClientToScreen(child, &p);
@@ -139,7 +130,7 @@ POINT on_screen(HWND child, POINT p)
 }
 
 // The pointer goes there first, so a button event brings no motion of its own.
-void move(HWND c, POINT p) { p = on_screen(c, p), send_mouse(MOUSEEVENTF_MOVE, p.x, p.y); }
+void move(HWND c, POINT p) { pointer_input::move_to(on_screen(c, p)); }
 void button(HWND c, POINT p, DWORD flags)
 {
     POINT at{};
@@ -147,23 +138,14 @@ void button(HWND c, POINT p, DWORD flags)
     ScreenToClient(c, &at);
     if (at.x != p.x || at.y != p.y)
         move(c, p);
-    p = on_screen(c, p);
-    send_mouse(flags, p.x, p.y);
+    pointer_input::button(flags);
 }
-// A window resized or moved under the pointer gets a mouse move of the
-// system's own, which a loaded machine delivers late; pressed on, it would be
-// a drag. So a press waits until the mouse has been quiet for 100 ms.
-void press(HWND c, POINT p)
-{
-    pump_until_mouse_quiet(100, 2000);
-    button(c, p, MOUSEEVENTF_LEFTDOWN);
-}
+void press(HWND c, POINT p) { button(c, p, MOUSEEVENTF_LEFTDOWN); }
 void release(HWND c, POINT p) { button(c, p, MOUSEEVENTF_LEFTUP); }
 void wheel(HWND c, POINT p, int delta)
 {
-    p = on_screen(c, p);
-    send_mouse(MOUSEEVENTF_MOVE, p.x, p.y);
-    send_mouse(MOUSEEVENTF_WHEEL, p.x, p.y, static_cast<DWORD>(delta));
+    move(c, p);
+    pointer_input::button(MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta));
 }
 
 // Where a widget's centre lands in a view of this scale and x offset.
@@ -266,7 +248,7 @@ void scenario_sizes(const char* path, int w, int h, const std::vector<double>& r
         const int xoff = static_cast<int>(rows[i + 3]);
         ViewRect r{0, 0, vw, vh};
         check(v->onSize(&r) == kResultOk && size_is(v, vw, vh), "onSize stores", vw, vh);
-        pump(100);
+        host_wait::ticks(s.child, 1);
         const SIZE cs = client_size(s.child);
         check(cs.cx == vw && cs.cy == vh, "the child window follows", cs.cx, cs.cy);
         IPlugView* next = s.pair.controller->createView("editor");
@@ -297,11 +279,11 @@ void scenario_huge_size(const char* path)
     ViewRect huge{0, 0, 60000, 60000};
     check(v->onSize(&huge) == kResultOk, "onSize 60000 x 60000 answers kResultOk");
     UpdateWindow(s.child);
-    pump(150);
+    host_wait::ticks(s.child, 1);
     ViewRect normal{0, 0, 468, 510};
     check(v->onSize(&normal) == kResultOk && size_is(v, 468, 510), "then 468 x 510");
     UpdateWindow(s.child);
-    pump(150);
+    host_wait::ticks(s.child, 1);
     check(!grey(pixel(s.child, 466, 508)), "drawn again", pixel(s.child, 466, 508));
 }
 
@@ -341,7 +323,7 @@ void scenario_edits(const char* path)
         "double-click reset");
     check(s.param(4) == 0.0, "Ratio reset to 0", s.param(4));
 
-    Sleep(600);  // no double-click with what follows
+    pointer_input::no_double_click();  // with what follows
     const POINT a = widget_at(vlt::editor::kAttackKnob);
     wheel(c, a, WHEEL_DELTA);
     check_log(s.take(), then({"beginEdit 2", "performEdit 2", "endEdit 2"}, kSweep), "a wheel notch");
@@ -364,7 +346,7 @@ void scenario_presets(const char* path)
     for (const auto& [button, steps] :
          {std::pair{right, std::vector{1, 2, 3, 4, 5, 0}}, std::pair{left, std::vector{5, 4, 3, 2, 1, 0}}}) {
         for (int want : steps) {
-            Sleep(400);  // each press a click of its own
+            pointer_input::no_double_click();  // each press a click of its own
             press(c, button);
             release(c, button);
             check(program() == want, "program after a press", program(), want);
@@ -386,15 +368,11 @@ std::vector<COLORREF> banner_pixels(HWND w)
     return out;
 }
 
-// Runs messages until the banner shows something other than before.
-std::vector<COLORREF> banner_after(HWND w, const std::vector<COLORREF>& before)
+// The banner once the next GUI tick has drawn what it has.
+std::vector<COLORREF> banner_after_tick(HWND w)
 {
-    std::vector<COLORREF> now = banner_pixels(w);
-    for (int i = 0; i < 100 && now == before; ++i) {
-        pump(20);
-        now = banner_pixels(w);
-    }
-    return now;
+    host_wait::ticks(w, 1);
+    return banner_pixels(w);
 }
 
 // A program the controller selects shows its name from the banner's start,
@@ -406,9 +384,8 @@ void scenario_program_banner(const char* path)
         return;
     HWND c = s.child;
     auto select = [&](int index) {
-        const std::vector<COLORREF> before = banner_pixels(c);
         s.pair.controller->setParamNormalized(8, index / 5.0);
-        return banner_after(c, before);  // the name goes on at the next tick
+        return banner_after_tick(c);  // the name goes on at the next tick
     };
     const std::vector<COLORREF> from_start = select(3);
     const std::vector<COLORREF> unscrolled = select(0);
@@ -417,7 +394,7 @@ void scenario_program_banner(const char* path)
     press(c, at);
     move(c, {at.x - 20, at.y});
     move(c, {at.x - 40, at.y});
-    check(banner_after(c, unscrolled) != unscrolled, "a drag 40 pixels left scrolls the banner");
+    check(banner_after_tick(c) != unscrolled, "a drag 40 pixels left scrolls the banner");
     release(c, {at.x - 40, at.y});
     check(select(3) == from_start, "the name shows from the banner's start");
 }
@@ -432,20 +409,20 @@ void scenario_set_parameter(const char* path)
     const SIZE cs = client_size(s.child);
     const int gx = cs.cx - 2, gy = cs.cy - 2;  // the grip's last square
     InvalidateRect(s.child, nullptr, FALSE);
-    pump(150);
+    host_wait::ticks(s.child, 1);
     const COLORREF colour = pixel(s.child, gx, gy);
     check(!grey(colour), "the grip has colour", colour);
     s.pair.controller->setParamNormalized(97, 0.6);
-    pump(200);
+    host_wait::ticks(s.child, 1);
     check(grey(pixel(s.child, gx, gy)), "host bypass 0.6: monochrome at the next tick",
           pixel(s.child, gx, gy));
     s.pair.controller->setParamNormalized(97, 0.5);
-    pump(200);
+    host_wait::ticks(s.child, 1);
     check(pixel(s.child, gx, gy) == colour, "0.5: colour again", pixel(s.child, gx, gy));
 
     // In Gain at 1/3 (0.0 dB): a drag from there goes up from there.
     s.pair.controller->setParamNormalized(0, 1.0 / 3.0);
-    pump(100);
+    host_wait::ticks(s.child, 1);
     const POINT k = widget_at(vlt::editor::kInGainKnob);
     press(s.child, k);
     move(s.child, {k.x, k.y - 4});
@@ -463,14 +440,13 @@ void scenario_reattach(const char* path)
     if (!v || !s.child)
         return;
     v->removed();
-    pump(50);
+    host_wait::drain();
     check(view_child(s.frame) == nullptr, "removed destroys the child");
     s.pair.controller->setParamNormalized(1, 0.5);
     check(v->attached(s.frame, "HWND") == kResultOk, "attached again");
-    pump(100);
     HWND c = view_child(s.frame);
     check(c != nullptr, "a new child window");
-    if (!c)
+    if (!c || !host_wait::ticks(c, 1))
         return;
     s.take();
     const POINT k = widget_at(vlt::editor::kThresholdKnob);
@@ -491,7 +467,7 @@ void scenario_lifecycle(const char* path)
             return;
         check(s.module.initDll(), "a second InitDll");
         check(s.module.exitDll(), "its ExitDll");
-        pump(50);
+        host_wait::drain();
         check(IsWindow(s.child), "the engines outlive the first ExitDll");
         WNDCLASSA wc{};
         check(GetClassInfoA(s.module.handle(), kClass, &wc) != 0, "the window class stays registered");
@@ -500,7 +476,7 @@ void scenario_lifecycle(const char* path)
         release(s.child, k);
         check_log(s.take(), then({"beginEdit 1"}, kSweep), "the view still answers");
         check(s.module.exitDll(), "the last ExitDll");
-        pump(50);
+        host_wait::drain();
         check(!IsWindow(s.child), "the last ExitDll destroys the open view's window");
         s.close();  // removed and release after the engines went
         check(!s.module.exitDll(), "ExitDll without InitDll answers false");
@@ -512,16 +488,16 @@ void scenario_lifecycle(const char* path)
     if (!a || !b)
         return check(false, "two views");
     b->attached(frame_b, "HWND");
-    pump(50);
+    host_wait::drain();
     DestroyWindow(s.frame);  // the host's window goes before removed
     s.frame = make_frame(600, 600);
     IPlugView* c = s.pair.controller->createView("editor");
     c->attached(s.frame, "HWND");
-    pump(50);
+    host_wait::drain();
     HWND cc = view_child(s.frame), bc = view_child(frame_b);
     check(cc && bc, "the other views have windows");
     a->removed();
-    pump(50);
+    host_wait::drain();
     check(cc && IsWindow(cc) && bc && IsWindow(bc), "removing the orphaned view leaves them alone");
     s.view = nullptr;
     a->release();
@@ -534,7 +510,7 @@ void scenario_lifecycle(const char* path)
 
 void scenario_cycles(const char* path, int n)
 {
-    for (int i = 0; i < n && g_failures == 0; ++i) {
+    for (int i = 0; i < n && failures() == 0; ++i) {
         Session s(path);
         s.open();
         check(s.child != nullptr, "view window in cycle", i);
@@ -574,7 +550,7 @@ void scenario_bench(const char* path, int rounds)
         check(client_size(c).cx == 1404, "resized", client_size(c).cx);
         v->removed();
         v->release();
-        pump(20);
+        host_wait::drain();
     }
     std::printf("bench: attached to first paint %.2f ms, onSize 1404 x 1530 repainted %.2f ms (mean of %d)\n",
                 attach_ms / rounds, resize_ms / rounds, rounds);
@@ -584,9 +560,8 @@ void scenario_bench(const char* path, int rounds)
 void scenario_screenshot(const char* path, const char* out)
 {
     Session s(path);
-    if (!s.open() || !s.child)
+    if (!s.open() || !s.child || !host_wait::ticks(s.child, 1))
         return;
-    pump(300);
     const SIZE cs = client_size(s.child);
     HDC dc = GetDC(s.child), mem = CreateCompatibleDC(dc);
     BITMAPINFO bi{};
@@ -622,6 +597,7 @@ int scenario_teardown_in_gesture(const char* path);
 
 int main(int argc, char** argv)
 {
+    pointer_input::take_pointer();
     if (argc >= 3 && std::strcmp(argv[2], "capture") == 0)
         return vst3_capture_main(argc, argv);
     if (argc < 3) {
@@ -668,7 +644,7 @@ int main(int argc, char** argv)
         std::printf("unknown scenario %s\n", what.c_str());
         return 2;
     }
-    std::printf("%s: %s\n", what.c_str(), g_failures ? "failed" : "passed");
+    std::printf("%s: %s\n", what.c_str(), failures() ? "failed" : "passed");
     std::fflush(stdout);
-    return g_failures ? 1 : 0;
+    return failures() ? 1 : 0;
 }

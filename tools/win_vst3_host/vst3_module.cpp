@@ -113,6 +113,6 @@ PluginPair::~PluginPair()
 
 HWND make_frame(int width, int height)
 {
-    static const HostFrameStyle kStyle{"vlt-vst3-host-frame", "VST3 host", 0, 0, 0, false, 0};
+    static const HostFrameStyle kStyle{"vlt-vst3-host-frame", "VST3 host", 0, 0, 0, false, false};
     return make_host_frame(kStyle, width, height);
 }
