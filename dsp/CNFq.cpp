@@ -32,6 +32,10 @@ void snap_ramps(GainRamp* ramps, float dB)
         ramps[ch] = GainRamp{g, g, 0.0f, 0};
 }
 
+// A one-pole step coefficient, capped at 1: above it the step overshoots
+// its goal, and from 2 on it swings ever wider until it is no number.
+float capped_step(float c) { return std::min(c, 1.0f); }
+
 }  // namespace
 
 CNFq::CNFq()
@@ -89,12 +93,10 @@ void CNFq::free_records()
 }
 
 // Per-sample coefficient of a one-pole follower with time constant ms.
-// Capped at 1: above it the follower overshoots and diverges.
 float CNFq::coefficient_for(float ms) const
 {
     const float t = std::max(ms, 0.001f);
-    const float c = 1.0f / (t / 1000.0f * static_cast<float>(srate_i.load()));
-    return std::min(c, 1.0f);
+    return capped_step(1.0f / (t / 1000.0f * static_cast<float>(srate_i.load())));
 }
 
 void CNFq::nq_srate(int fs)
@@ -124,9 +126,11 @@ void CNFq::nqs_decay(float ms)
     release_coef = coefficient_for(ms);
 }
 
+// Within 5 % of its goal in about 20 ms; from 150 Hz down the whole fade
+// takes one frame, as fast as a one-pole step goes without overshooting.
 void CNFq::restart_crossfaders()
 {
-    const float coef = 3.0f / (0.02f * srate);
+    const float coef = capped_step(3.0f / (0.02f * srate));
     for (int ch = 0; ch < 2; ++ch) {
         xfade[ch].up = xfade[ch].down = coef;
         xfade[ch].target = comp_in ? 1.0f : 0.0f;

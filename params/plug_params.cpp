@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "number_text.h"
+
 namespace vlt::params {
 
 const float kDefaults[kProgramValues] = {1.0f / 3.0f, 0, 0, 0, 0, 0, 1};
@@ -55,7 +57,7 @@ bool display(int index, float v, char* text, std::size_t size)
         return true;
     }
     // snprintf truncates, so a huge or non-finite value cannot overrun.
-    std::snprintf(text, size, kRows[index].format, static_cast<double>(plain<Precision>(index, v)));
+    print_number(text, size, kRows[index].format, static_cast<double>(plain<Precision>(index, v)));
     return true;
 }
 

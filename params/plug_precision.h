@@ -1,10 +1,10 @@
 #pragma once
-// The floating-point type each build evaluates its conversions in. The
-// formulas are shared; only the arithmetic differs, and only where a build
-// has always computed in double: VST3 takes the attack time and the
-// meter's reduction in double and rounds the result to float, the Audio
-// Unit view the attack time it sends. Everything not named here is single
-// precision in every build.
+// The floating-point type each conversion is evaluated in. The formulas
+// are shared; only the arithmetic differs, and only where a build computes
+// in double and rounds the result to float: VST3 the attack time and the
+// meter's reduction, the Audio Unit view the attack time it sends, and
+// every editor the attack time its banner shows. Everything not named here
+// is single precision in every build.
 
 namespace vlt::params {
 
@@ -20,6 +20,12 @@ struct Vst3Precision {
 
 // The Audio Unit view computes no meter: the unit reports it.
 struct AuPrecision {
+    using Attack = double;
+};
+
+// The editors' banner texts, in every build: one knob position shows one
+// attack time wherever it is drawn, the one the Audio Unit view sends.
+struct EditorTextPrecision {
     using Attack = double;
 };
 

@@ -12,6 +12,7 @@
 #include "compressor_start.h"
 #include "denormal_guard.h"
 #include "gain_meter.h"
+#include "host_rate.h"
 #include "plug_params.h"
 
 namespace {
@@ -91,7 +92,9 @@ int32_t VLT650_AlgorithmInitFunction(const void* context, AAX_EComponentInstance
         dsp.nq_delegate_ctor();
         float values[kProgramValues];
         read_ports(c, values);
-        start_compressor<AaxPrecision>(dsp, int(*c.mSampleRateP), values);
+        int32_t hz = 0;  // a rate to run at, or 0: the compressor keeps its own
+        vlt::whole_hertz(*c.mSampleRateP, &hz);
+        start_compressor<AaxPrecision>(dsp, hz, values);
         apply_switch(c, dsp, values[kEffect]);
     } else if (action == AAX_eComponentInstanceInitAction_RemovingInstance) {
         dsp.nq_delegate_dctor();

@@ -1,7 +1,10 @@
 #pragma once
 // Display texts of the six knobs: one number with the given decimals,
 // then the unit. Text entry is not supported.
+#include <string>
+
 #include "AAX_Delegates.h"
+#include "number_text.h"
 #include "plug_params.h"
 
 template <class T, int32_t Precision, int32_t Spacer, float (*Number)(float), const char* Unit>
@@ -11,8 +14,11 @@ public:
     bool ValueToString(T n, AAX_CString* text) const override
     {
         if (text) {
-            text->Clear();
-            text->AppendNumber(Number(n), Precision);
+            AAX_CString number;
+            number.AppendNumber(Number(n), Precision);
+            std::string shown = number.StdString();
+            vlt::params::drop_minus_of_zero(shown);
+            text->Set(shown.c_str());
             text->Append(Unit);
         }
         return true;

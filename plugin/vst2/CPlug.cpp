@@ -6,6 +6,7 @@
 
 #include "build_traits.h"
 #include "compressor_start.h"
+#include "host_rate.h"
 #include "plug_params.h"
 #include "text_copy.h"
 #include "vst2_param_ids.h"
@@ -55,11 +56,10 @@ void CPlug::init_audio_engine(float fs)
 
 void CPlug::setSampleRate(float fs)
 {
-    // Converting a NaN, infinite or huge rate to int is undefined; a rate
-    // below 1 Hz would truncate to 0. Such rates leave the engine as it is.
-    if (!(fs >= 1.0f && fs < 2147483648.0f))
-        return;
-    dsp->nq_srate(static_cast<int>(fs));
+    int32_t hz = 0;
+    if (!vlt::whole_hertz(fs, &hz))
+        return;  // the engine keeps its rate
+    dsp->nq_srate(hz);
     dsp->nq_init();
     sampleRate = fs;
 }

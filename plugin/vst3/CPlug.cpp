@@ -10,6 +10,7 @@
 #include "compressor_start.h"
 #include "denormal_guard.h"
 #include "gain_meter.h"
+#include "host_rate.h"
 #include "plug_ids.h"
 #include "plug_params.h"
 #include "plug_state.h"
@@ -97,11 +98,11 @@ tresult PLUGIN_API CPlug::setBusArrangements(SpeakerArrangement* inputs, int32 n
 tresult PLUGIN_API CPlug::setupProcessing(ProcessSetup& setup)
 {
     const float rate = static_cast<float>(setup.sampleRate);
-    // A rate of zero, below or not a number would leave the compressor's
-    // coefficients undefined; keep the last good one.
-    if (rate != compressorRate_ && rate >= 1.0f && std::isfinite(rate)) {
+    // A rate the compressor cannot run at keeps the last good one.
+    int32_t hz = 0;
+    if (rate != compressorRate_ && ::vlt::whole_hertz(rate, &hz)) {
         compressorRate_ = rate;
-        compressor_->nq_srate(static_cast<int>(rate));
+        compressor_->nq_srate(hz);
         compressor_->nq_init();
     }
     return AudioEffect::setupProcessing(setup);

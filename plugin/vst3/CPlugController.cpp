@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "number_text.h"
 #include "plug_state.h"
 #include "vst3_strings.h"
 
@@ -116,20 +117,23 @@ tresult PLUGIN_API CPlugController::getParamStringByValue(ParamID id, ParamValue
 {
     if (!string)
         return kResultFalse;
-    const float v = static_cast<float>(valueNormalized);
+    // The text of what the parameter would hold: the host value clamped as
+    // every host value is, and -0 as 0.
+    const ParamValue taken = params::clamp_unit(valueNormalized) + 0.0;
+    const float v = static_cast<float>(taken);
     char text[128];
     params::Index q = params::kIndexCount;
     params::vst3::quantity_of(id, &q);
     if (params::is_knob(q))
         params::display<params::Vst3Precision>(q, v, text, sizeof(text));
     else if (q == params::kMeter)
-        std::snprintf(text, sizeof(text), "%.1f dB", static_cast<double>(params::meter_db(v)));
+        params::print_number(text, sizeof(text), "%.1f dB", static_cast<double>(params::meter_db(v)));
     else if (q == params::kEffect)
         params::display(params::kEffect, v, text, sizeof(text));
     else if (q == params::kHostBypass)
         std::snprintf(text, sizeof(text), "%s", params::switched_on(v) ? "On" : "Off");
     else
-        return EditControllerEx1::getParamStringByValue(id, valueNormalized, string);
+        return EditControllerEx1::getParamStringByValue(id, taken, string);
     to_string128(string, text);
     return kResultOk;
 }

@@ -181,6 +181,36 @@ TEST(Signal, LowRateShortTimesStayBounded)
     }
 }
 
+// At any rate the effect switch fades as a mix of dry and wet: its step
+// is capped at a whole frame, as the followers' are, so a fade cut short
+// or finished never overshoots. From 150 Hz up the fade is as it always
+// was, bit for bit.
+void expect_fades_between_dry_and_wet(int rate)
+{
+    Compressor c(rate);
+    c.dsp.nqs_makeup(20.0f);  // the wet signal sits at the clipper's 4/3
+    for (int block = 0; block < 60; ++block) {
+        c.dsp.nqs_comp_in((block / 5) % 2 == 0 || block % 7 == 3);
+        c.dsp.nq_recalc(64);
+        for (int i = 0; i < 64; ++i) {
+            const float in = (i + block) % 3 == 0 ? -1.0f : 1.0f;
+            c.dsp.nq_prc(in, 0.5f * in, &c.outL, &c.outR, &c.gain);
+            const float mix = c.dsp.crossfader(0).mix;
+            ASSERT_TRUE(mix >= 0.0f && mix <= 1.0f) << rate << " Hz, block " << block << ": " << mix;
+            ASSERT_LE(std::fabs(c.outL), 4.0f / 3.0f) << rate << " Hz, block " << block;
+            ASSERT_LE(std::fabs(c.outR), 4.0f / 3.0f) << rate << " Hz, block " << block;
+        }
+    }
+    const float uncapped = 3.0f / (0.02f * static_cast<float>(rate));
+    EXPECT_EQ(c.dsp.crossfader(0).up, rate >= 150 ? uncapped : 1.0f) << rate << " Hz";
+}
+
+TEST(Signal, SwitchFadeStaysBetweenDryAndWetAtAnyRate)
+{
+    for (int rate : {1, 2, 37, 75, 76, 100, 149, 150, 151, 44100, 10000000})
+        expect_fades_between_dry_and_wet(rate);
+}
+
 TEST(Signal, ClearEmptiesEnvelopesOnly)
 {
     Compressor c(48000, -20.0f, 20.0f);

@@ -15,6 +15,7 @@
 #include "aax_param_ids.h"
 #include "au_params.h"
 #include "compressor_start.h"
+#include "number_text.h"
 #include "plug_params.h"
 #include "start_values.h"
 
@@ -31,16 +32,45 @@ struct DisplayCase {
 TEST(Params, DisplayTexts)
 {
     const DisplayCase cases[] = {
-        {kInGain, 1.0f / 3.0f, "0.00 dB"}, {kInGain, 1, "12.00 dB"},    {kThreshold, 0.71f, "-14.20 dB"},
-        {kAttack, 0, "0.10 ms"},           {kRelease, 1, "1000.00 ms"}, {kRatio, 0.5f, "5.75:1"},
-        {kMakeup, 0.1315f, "2.63 dB"},     {kEffect, 0.5f, "Out"},      {kEffect, 0.51f, "In "},
-        {kUiSize, 1.7f, "X 2.00"},         {kUiSize, -1, "X 1.00"},     {kUiSize, 0, "X 1.00"},
+        {kInGain, 1.0f / 3.0f, "0.00 dB"}, {kInGain, 1, "12.00 dB"},       {kThreshold, 0.71f, "-14.20 dB"},
+        {kAttack, 0, "0.10 ms"},           {kRelease, 1, "1000.00 ms"},    {kRatio, 0.5f, "5.75:1"},
+        {kMakeup, 0.1315f, "2.63 dB"},     {kEffect, 0.5f, "Out"},         {kEffect, 0.51f, "In "},
+        {kUiSize, 1.7f, "X 2.00"},         {kUiSize, -1, "X 1.00"},        {kUiSize, 0, "X 1.00"},
+        {kInGain, 0.333333f, "0.00 dB"},   {kThreshold, 1e-7f, "0.00 dB"},  // just below 0: no sign
     };
     for (const auto& c : cases) {
         char text[64];
         ASSERT_TRUE(display(c.index, c.v, text, sizeof text));
         EXPECT_STREQ(text, c.text) << "index " << c.index << " v " << c.v;
     }
+}
+
+TEST(Params, NumbersThatReadAsZeroHaveNoSign)
+{
+    const char* const cases[][2] = {
+        {"-0.00 dB", "0.00 dB"},
+        {"In Gain -0.0 dB", "In Gain 0.0 dB"},
+        {"-0.0000", "0.0000"},
+        {"X -0", "X 0"},
+        {"-0.0 to -0.0", "0.0 to 0.0"},
+        {"-0.01 dB", "-0.01 dB"},
+        {"-10.00 dB", "-10.00 dB"},
+        {"-20.0 to -0.0", "-20.0 to 0.0"},
+        {"-", "-"},
+        {"a-b", "a-b"},
+        {"-nan", "-nan"},
+        {"-.", "-."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c[0];
+        drop_minus_of_zero(text);
+        EXPECT_EQ(text, c[1]) << c[0];
+    }
+    char text[] = "-0.0 dB";
+    drop_minus_of_zero(text);
+    EXPECT_STREQ(text, "0.0 dB");
+    drop_minus_of_zero(static_cast<char*>(nullptr));
 }
 
 TEST(Params, DisplayIsBoundedForAnyValue)

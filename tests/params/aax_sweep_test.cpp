@@ -1,6 +1,7 @@
 // The AAX build: the algorithm's compressor from its data-in ports (as the
 // host feeds them, unclamped), the "In" switch, the display delegates'
-// texts, and the parameters' defaults, against the model.
+// texts and the host's texts of a value, the parameters' defaults, and
+// the audio at any sample rate, against the model.
 #include <new>
 
 #include "VLT650_Algorithm.h"
@@ -18,7 +19,7 @@ using namespace sweep;
 // for the compressor.
 class Instance {
 public:
-    explicit Instance(const float (&start)[P::kProgramValues])
+    explicit Instance(const float (&start)[P::kProgramValues], float rate = 48000.0f) : rate_(rate)
     {
         std::copy(std::begin(start), std::end(start), ports_);
         ctx_ = {&bypass_,
@@ -44,6 +45,17 @@ public:
     void set_all(float v)
     {
         std::fill(std::begin(ports_), std::end(ports_), v);
+        process(samples_, samples_ + 1, samples_, samples_ + 1, 0);
+    }
+    void set(P::Index q, float v) { ports_[q] = v; }
+    // One stereo call of frames with the ports as they are.
+    void process(const float* l, const float* r, float* out_l, float* out_r, int frames)
+    {
+        in_[0] = const_cast<float*>(l);
+        in_[1] = const_cast<float*>(r);
+        out_[0] = out_l;
+        out_[1] = out_r;
+        frames_ = frames;
         void* list[] = {&ctx_};
         VLT650_AlgorithmProcessFunctionS(list, list + 1);
     }
@@ -53,7 +65,7 @@ private:
     alignas(CNFq) unsigned char block_[sizeof(CNFq)];
     int32_t bypass_ = 0;
     float ports_[P::kProgramValues] = {};
-    float rate_ = 48000.0f;
+    float rate_;
     float samples_[2] = {};
     float* in_[2] = {&samples_[0], &samples_[1]};
     float* out_[2] = {&samples_[0], &samples_[1]};
@@ -100,6 +112,44 @@ TEST(ParamSweep, AaxAlgorithmAndTexts)
         }
         // "In" counts from the midpoint up; NaN is off.
         EXPECT_EQ(instance.dsp()->comp_in_requested(), v >= P::kSwitchMidpoint) << where("AAX In", 6, v);
+    }
+}
+
+// The host's texts of a value it hands in: the taper clamps it first.
+TEST(ParamSweep, AaxHostTexts)
+{
+    auto* p = static_cast<AAX_IACFEffectParameters_V2*>(VLT650_Parameters::Create());
+    p->AddRef();
+    ASSERT_EQ(p->Initialize(nullptr), 0);
+    for (float v : host_values())
+        for (int k = 0; k < P::kKnobCount; ++k) {
+            const auto q = static_cast<P::Index>(k);
+            const P::Range& r = P::kKnobRanges[q];
+            const DelegateRow& d = kDelegates[q];
+            const float taken = P::clamp_unit(v);
+            AAX_CString text;
+            ASSERT_EQ(p->GetParameterStringFromValue(P::aax::id_of(q), v, &text, 32), 0);
+            std::string unit;
+            expect_plain(model_plain(r, taken) * d.scale, number_in(text.CString(), "", &unit),
+                         rounding(r, taken) * d.scale + 0.005, where("AAX host text", q, v));
+            EXPECT_EQ(unit, d.unit);
+        }
+    p->Uninitialize();
+    p->Release();
+}
+
+// The rate the host lays out at the instance's start, any rate: the audio
+// stays finite and bounded.
+TEST(ParamSweep, AaxSampleRates)
+{
+    for (double rate : host_rates()) {
+        Instance instance(P::kAaxDefaults, static_cast<float>(rate));
+        RatedFormat f;
+        f.set = [&](P::Index q, float v) { instance.set(q, v); };
+        f.process = [&](const float* l, const float* r, float* out_l, float* out_r, int frames) {
+            instance.process(l, r, out_l, out_r, frames);
+        };
+        expect_bounded_with_switch_toggled(f, "AAX at " + std::to_string(rate) + " Hz");
     }
 }
 

@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CNFq.h"
@@ -34,6 +36,7 @@ inline std::vector<float> host_values()
                             0.0f,
                             FLT_MIN / 4,
                             1.0f / 3.0f,  // In Gain's 0 dB detent
+                            0.333333f,    // as a host saves it: 18 v - 6 is just below 0 dB
                             std::nextafter(0.5f, 0.0f),
                             0.5f,
                             std::nextafter(0.5f, 1.0f),
@@ -91,6 +94,9 @@ inline double number_in(const std::string& text, const std::string& label, std::
     const double n = std::strtod(start, &end);
     if (end == start)
         ADD_FAILURE() << "no number in '" << text << "'";
+    // A number that reads as zero is shown without a sign.
+    if (n == 0.0 && std::signbit(n))
+        ADD_FAILURE() << "'" << text << "' shows a negative zero";
     *unit = end;
     return n;
 }
@@ -129,5 +135,61 @@ inline void expect_target(const CNFq& d, P::Index q, float v, const char* format
 
 // The units the VST2 and VST3 display texts end in, by knob.
 inline const char* const kHostUnits[P::kKnobCount] = {" dB", " dB", " ms", " ms", ":1", " dB"};
+
+// Sample rates a host can set: the low rates where a fade of 20 ms is a
+// frame or less, the usual ones, the highest, and nonsense (which each
+// format ignores, keeping the rate it has).
+inline std::vector<double> host_rates()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return {1.0,     2.0,      37.0,  75.0,  76.0,
+            100.0,   149.0,    150.0, 151.0, 1000.0,
+            44100.0, 1e7,      2.2e9, 0.5,   0.0,
+            -1.0,    -48000.0, inf,   -inf,  std::numeric_limits<double>::quiet_NaN()};
+}
+
+// One format as the rate check drives it: a host value for a quantity,
+// and a block of stereo audio (at most 64 frames) in and out.
+struct RatedFormat {
+    std::function<void(P::Index q, float v)> set;
+    std::function<void(const float* l, const float* r, float* out_l, float* out_r, int frames)> process;
+};
+
+// Full-scale input, the effect switch turned at uneven intervals so that
+// fades are cut short and finished, once with a wet signal louder than the
+// dry one (the makeup at its top: up to the clipper's 4/3) and once with a
+// quieter one (the strongest compression). Every output is a number between
+// the dry input and the wet signal: of the input's sign, |out| <= 4/3. A
+// fade that overshoots leaves that range, one that swings ever wider
+// leaves the numbers.
+inline void expect_bounded_with_switch_toggled(const RatedFormat& f, const std::string& where)
+{
+    struct Wet {
+        float threshold, ratio, makeup;
+    };
+    constexpr Wet kWets[] = {{0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.0f}};
+    constexpr int kFrames = 64;
+    float l[kFrames], r[kFrames], out_l[kFrames], out_r[kFrames];
+    for (const Wet& wet : kWets) {
+        f.set(P::kThreshold, wet.threshold);
+        f.set(P::kRatio, wet.ratio);
+        f.set(P::kMakeup, wet.makeup);
+        for (int block = 0; block < 60; ++block) {
+            f.set(P::kEffect, (block / 5) % 2 == 0 || block % 7 == 3 ? 1.0f : 0.0f);
+            for (int i = 0; i < kFrames; ++i) {
+                l[i] = (i + block) % 3 == 0 ? -1.0f : 1.0f;
+                r[i] = 0.5f * l[i];
+            }
+            f.process(l, r, out_l, out_r, kFrames);
+            for (int i = 0; i < kFrames; ++i)
+                for (auto [in, out] : {std::pair{l[i], out_l[i]}, std::pair{r[i], out_r[i]}})
+                    if (!(std::fabs(out) <= 4.0f / 3.0f * (1.0f + FLT_EPSILON) && in * out >= 0.0f)) {
+                        ADD_FAILURE() << where << ": makeup " << wet.makeup << ", block " << block
+                                      << " frame " << i << " gives " << out << " for " << in;
+                        return;
+                    }
+        }
+    }
+}
 
 }  // namespace sweep

@@ -82,12 +82,23 @@ std::string number_part(const std::string& text)
     return at == std::string::npos ? text : text.substr(at);
 }
 
+// Where a knob can sit: every whole position, every half step between
+// them, and where each host value puts it.
+std::vector<float> knob_positions()
+{
+    std::vector<float> k;
+    for (int half = 0; half <= 2 * 99; ++half)
+        k.push_back(0.5f * static_cast<float>(half));
+    for (float v : host_values())
+        k.push_back(vlt::editor::clamp_knob(v * vlt::editor::kKnobMax));
+    return k;
+}
+
 TEST(ParamSweep, EditorKnobTexts)
 {
     for (const auto* build : kBuilds)
         for (int knob = 0; knob < P::kKnobCount; ++knob)
-            for (int position = 0; position <= 99; ++position) {
-                const float k = static_cast<float>(position);
+            for (float k : knob_positions()) {
                 char text[vlt::editor::kValueTextMax];
                 vlt::editor::knob_value_text(*build, knob, k, text, sizeof text);
                 const KnobText& t = kKnobTexts[knob];
@@ -100,9 +111,17 @@ TEST(ParamSweep, EditorKnobTexts)
                 const bool held =
                     knob == P::kInGain && vlt::editor::on_detent(k, detent.detent, detent.frames);
                 const double want = held ? 0.0 : model_plain(r, v) * t.scale;
-                expect_plain(want, number_in(shown, t.label, &unit), t.shown + rounding(r, v) * t.scale,
-                             where(build->log_name ? build->log_name : "editor", knob, v));
+                const std::string at = where(build->log_name ? build->log_name : "editor", knob, v);
+                expect_plain(want, number_in(shown, t.label, &unit), t.shown + rounding(r, v) * t.scale, at);
                 EXPECT_EQ(unit, t.unit) << text;
+                // The attack time is the model's, in double, rounded to a float:
+                // one text for a position in every build.
+                if (knob == P::kAttack) {
+                    char exact[vlt::editor::kValueTextMax];
+                    std::snprintf(exact, sizeof exact, "Attack %.1f ms",
+                                  static_cast<double>(static_cast<float>(model_plain(r, v))));
+                    EXPECT_STREQ(text, exact) << at;
+                }
             }
 }
 

@@ -45,6 +45,23 @@ TEST(ParamSweep, Vst2)
     }
 }
 
+// effSetSampleRate with any rate: the audio stays finite and bounded.
+TEST(ParamSweep, Vst2SampleRates)
+{
+    for (double rate : host_rates()) {
+        PlugHost host;
+        host.dispatch(effSetSampleRate, 0, 0, nullptr, static_cast<float>(rate));
+        RatedFormat f;
+        f.set = [&](P::Index q, float v) { host.set(P::vst2::index_of(q), v); };
+        f.process = [&](const float* l, const float* r, float* out_l, float* out_r, int frames) {
+            float* in[] = {const_cast<float*>(l), const_cast<float*>(r)};
+            float* out[] = {out_l, out_r};
+            host.effect()->processReplacing(host.effect(), in, out, frames);
+        };
+        expect_bounded_with_switch_toggled(f, "VST2 at " + std::to_string(rate) + " Hz");
+    }
+}
+
 TEST(ParamSweep, Vst2Start)
 {
     const PlugHost host;

@@ -1,7 +1,9 @@
 // The VST3 processor and controller as a host drives them: each knob's
 // compressor target from a parameter change, the switch from the effect
-// and the host's bypass, the controller's texts (unclamped), its meter
-// answer, the program change values, and what both sides start from.
+// and the host's bypass, the controller's texts (of the value clamped as
+// the parameter would hold it), its meter answer, the program change
+// values, what both sides start from, and the audio at any sample rate.
+#include <algorithm>
 #include <cstring>
 
 #include "plugin_fixture.h"
@@ -31,20 +33,29 @@ TEST_F(ParamSweepVst3, ProcessorAndController)
 {
     const std::vector<float> values = host_values();
     for (float v : values) {
+        const float taken = P::clamp_unit(v);
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
             setParams({{ids::id_of(q), v}});
             expect_target(processor->compressor(), q, v, "VST3 processor");
             std::string unit;
             const P::Range& r = P::kKnobRanges[q];
-            expect_plain(model_plain(r, v), number_in(text_of(*controller, ids::id_of(q), v), "", &unit),
-                         rounding(r, v) + 0.005, where("VST3 text", q, v));
+            expect_plain(model_plain(r, taken), number_in(text_of(*controller, ids::id_of(q), v), "", &unit),
+                         rounding(r, taken) + 0.005, where("VST3 text", q, v));
             EXPECT_EQ(unit, kHostUnits[q]) << where("VST3 text", q, v);
         }
         std::string unit;
-        const double db = P::kMeterFullScaleDb * static_cast<double>(v);
+        const double db = P::kMeterFullScaleDb * static_cast<double>(taken);
         expect_plain(db, number_in(text_of(*controller, ids::id_of(P::kMeter), v), "", &unit),
                      0.05 + 8.0 * FLT_EPSILON * std::fabs(db), where("VST3 meter text", P::kMeter, v));
+        EXPECT_EQ(unit, " dB");
+        // The program parameter's own text: its normalized value.
+        expect_plain(taken, number_in(text_of(*controller, ids::id_of(P::kProgram), v), "", &unit), 5e-5,
+                     where("VST3 program text", P::kProgram, v));
+        EXPECT_EQ(text_of(*controller, ids::id_of(P::kEffect), v),
+                  taken > P::kSwitchMidpoint ? "In " : "Out");
+        EXPECT_EQ(text_of(*controller, ids::id_of(P::kHostBypass), v),
+                  taken > P::kSwitchMidpoint ? "On" : "Off");
         controller->setParamNormalized(ids::id_of(P::kMeter), v);
         // The SDK keeps normalized values in 0..1; the answer clamps again.
         const float m =
@@ -59,6 +70,27 @@ TEST_F(ParamSweepVst3, ProcessorAndController)
             EXPECT_EQ(processor->compressor().comp_in_requested(), in) << effect << " " << bypass;
         }
 }
+
+// setupProcessing with any rate: the audio stays finite and bounded.
+class RateSweepVst3 : public PluginFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RateSweepVst3, AudioStaysBounded)
+{
+    ProcessSetup setup{kRealtime, kSample32, 64, GetParam()};
+    processor->setupProcessing(setup);
+    RatedFormat f;
+    f.set = [&](P::Index q, float v) { setParams({{ids::id_of(q), v}}); };
+    f.process = [&](const float* l, const float* r, float* out_l, float* out_r, int frames) {
+        std::vector<std::vector<float>> in = {{l, l + frames}, {r, r + frames}};
+        std::vector<std::vector<float>> out(2, std::vector<float>(static_cast<size_t>(frames)));
+        process(in, out, frames);
+        std::copy(out[0].begin(), out[0].end(), out_l);
+        std::copy(out[1].begin(), out[1].end(), out_r);
+    };
+    expect_bounded_with_switch_toggled(f, "VST3 at " + std::to_string(GetParam()) + " Hz");
+}
+
+INSTANTIATE_TEST_SUITE_P(HostRates, RateSweepVst3, ::testing::ValuesIn(host_rates()));
 
 TEST_F(ParamSweepVst3, ProgramValues)
 {
