@@ -103,10 +103,13 @@ file_identity identity_of(const std::string& path)
 std::string library_path(const root_install_args& a) { return a.folder + "/" + a.member; }
 
 // Root's side says by its exit status whether it renamed the library into
-// place (0 only then); one that was ended, or killed, cannot, and the folder
-// is looked at instead.
+// place (0 only then), or that it did so in a folder moved off the chosen
+// path, where neither it nor the chosen path can tell. One that was ended,
+// or killed, cannot say, and the folder is looked at instead.
 root_outcome outcome_of(const child_outcome& o, const file_identity& before, const root_install_args& a)
 {
+    if (o.kind == child_outcome::exited && o.code == kRootStatusFolderMovedAfterInstall)
+        return root_outcome::unknown;
     if (o.kind == child_outcome::exited || o.kind == child_outcome::not_started)
         return o.succeeded() ? root_outcome::installed : root_outcome::not_installed;
     const file_identity after = identity_of(library_path(a));

@@ -122,7 +122,16 @@ bool CPtyChild::pump(int timeout_ms)
         }
         out_.append(buf, static_cast<size_t>(n));
         explicit_bzero(buf, sizeof buf);
+        ++reads_;
         return true;
+    }
+}
+
+void CPtyChild::drain()
+{
+    // Only what is there now: a process that keeps the terminal open after
+    // the child has ended must not keep us reading.
+    for (unsigned long long seen = reads_; pump(0) && reads_ != seen; seen = reads_) {
     }
 }
 
@@ -218,8 +227,7 @@ bool CPtyChild::wait_end(int timeout_ms, child_outcome& o, const stop_fn& stop_w
         if (stop_when && stop_when(*this))
             return false;
         if (reap(0, o)) {
-            while (pump(0)) {
-            }
+            drain();
             return true;
         }
         if (!pump(10))

@@ -62,10 +62,12 @@ public:
 
 private:
     bool reap(int timeout_ms, child_outcome& o);
+    void drain();  // reads what the terminal holds now, without waiting
     void close_master();
 
     int master_ = -1;
     pid_t pid_ = -1;
     int kill_grace_ms_ = 1000;
-    std::string out_;  // bounded; may hold an echoed secret, wiped on destruction
+    unsigned long long reads_ = 0;  // reads that brought output
+    std::string out_;               // bounded; may hold an echoed secret, wiped on destruction
 };

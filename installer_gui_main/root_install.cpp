@@ -36,7 +36,9 @@ report() { printf '%s\n' "$1" | while IFS= read -r line; do [ -z "$line" ] || sa
 umask 077
 # Over a file-size limit tar and dd then say so, where the signal would end them mute.
 trap '' XFSZ
-cd -P -- "$folder" 2>/dev/null || { say "cannot enter the target folder $folder"; exit 3; }
+# dash's cd does not say why it failed; a chdir by env does, in words that end with the reason.
+enter() { cd -P -- "$1" 2>/dev/null || { why=$(env -C "$1" true 2>&1); why=${why##*: }; false; }; }
+enter "$folder" || { say "cannot enter the target folder $folder: $why"; exit 3; }
 real=$(pwd -P)
 if [ "$real" != "$folder" ]; then say "the target folder $folder now leads to $real"; exit 3; fi
 here=$(stat -c '%d:%i' .) || { say "cannot examine $folder"; exit 3; }
@@ -76,8 +78,21 @@ clean() {
   tmpid=
 }
 trap 'clean; [ "$state" = installed ] && exit 0; exit 129' HUP INT TERM
-tmp=$(mktemp -d .qelm-install-XXXXXX) || { say "cannot make a temporary folder in $folder"; exit 4; }
-cd -P -- "$tmp" 2>/dev/null || { say "cannot enter the temporary folder $folder/$tmp"; exit 4; }
+# Root's side ends with the installer. The installer's end (or death) hangs
+# up this terminal; sudo passes the hang-up on to us, su keeps it to itself,
+# so a watcher that reads the terminal passes it to every process here. A
+# read that fails on a terminal still there (no hang-up) is no sign of it.
+exec 3<&0
+{
+  trap '' TTIN
+  while IFS= read -r _; do :; done
+  [ -t 0 ] || kill -s HUP 0
+} <&3 >/dev/null 2>&1 &
+watcher=$!
+exec 3<&-
+trap 'kill "$watcher" 2>/dev/null; wait "$watcher" 2>/dev/null' EXIT
+tmp=$(mktemp -d .qelm-install-XXXXXX 2>&1) || { say "cannot make a temporary folder in $folder: ${tmp##*: }"; exit 4; }
+enter "$tmp" || { say "cannot enter the temporary folder $folder/$tmp: $why"; exit 4; }
 if [ "$(stat -c '%u %a' .)" != "0 700" ] || [ "$(stat -c '%d:%i' ..)" != "$here" ] || [ -n "$(ls -A)" ]; then
   say "the temporary folder $folder/$tmp was replaced; nothing was installed (an empty folder of root's may be left in $folder)"
   exit 4
@@ -106,7 +121,7 @@ state=installed
 clean
 real=$(pwd -P)
 if [ "$real" != "$folder" ]; then
-  say "the target folder $folder was moved to $real while installing; $name is there"; exit 5
+  say "the target folder $folder was moved to $real while installing; $name is there"; exit 8
 fi
 exit 0
 )sh";

@@ -32,6 +32,11 @@ struct root_install_args {
     unsigned uid = 0;    // the invoking user, who may own parts of the path
 };
 
+// Root's side's exit status when it renamed the library into the folder it
+// had entered, but found that folder moved away from the chosen path: the
+// library is in place, only not where the user looks (the script's "exit 8").
+inline constexpr int kRootStatusFolderMovedAfterInstall = 8;
+
 // The installer's name of the library inside the payload.
 inline constexpr const char* kPayloadMember = "VLT650.so";
 

@@ -11,9 +11,11 @@
 //                       or echo go off ("prompted" is recorded before)
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -213,6 +215,32 @@ int main(int argc, char** argv)
     return 1;
 }
 #else
+// As the machine's su runs a command: as its child, in su's own session and
+// process group, while su waits with SIGHUP blocked. So a hang-up of the
+// terminal reaches neither; only a process that reads the terminal sees it.
+[[noreturn]] void run_as_su_does(const std::vector<char*>& cmd)
+{
+    if (mode("hang") || mode("signal") || cmd.empty())
+        run_accepted(cmd);
+    sigset_t hup;
+    sigemptyset(&hup);
+    sigaddset(&hup, SIGHUP);
+    sigprocmask(SIG_BLOCK, &hup, nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        _exit(1);
+    if (child == 0) {
+        signal(SIGHUP, SIG_DFL);
+        sigprocmask(SIG_UNBLOCK, &hup, nullptr);
+        run_accepted(cmd);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            _exit(1);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 int main(int argc, char** argv)
 {
     signal(SIGHUP, on_hangup);
@@ -231,6 +259,6 @@ int main(int argc, char** argv)
         say(translated() ? "su: Authentifizierung fehlgeschlagen\n" : "su: Authentication failure\n");
         return 1;
     }
-    run_accepted(cmd);
+    run_as_su_does(cmd);
 }
 #endif

@@ -2,15 +2,17 @@
 // its deadline, is decided by exit status, and never shows the password.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
-
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -580,8 +582,9 @@ protected:
 
     // What must hold whatever the swap: nothing set-id anywhere, the other
     // folder untouched, and a success only with the genuine library, root's
-    // and 0644, at the chosen path.
-    void expect_nothing_gained(int result, const std::string& log)
+    // and 0644, at the chosen path; a failure ends with the log line `end`.
+    void expect_nothing_gained(int result, const std::string& log,
+                               const std::string& end = "VLT650.so was not installed in ")
     {
         EXPECT_EQ(set_id_files(dir.path()), std::vector<std::string>{}) << log;
         EXPECT_EQ(contents_of(victim), victim_before) << "root wrote into or took from another folder\n"
@@ -596,7 +599,7 @@ protected:
             EXPECT_EQ(st.st_mode & 07777, 0644u);
             EXPECT_TRUE(test_support::read_file(lib) == test_support::read_file(FIXTURE_LIBRARY));
         } else {
-            EXPECT_NE(log.find("VLT650.so was not installed in " + target + "\n"), std::string::npos) << log;
+            EXPECT_NE(log.find(end + target + "\n"), std::string::npos) << log;
         }
         expect_password_kept_out(log);
     }
@@ -615,6 +618,9 @@ struct race_case {
     const char* swap;     // sh run as the hook
     bool installs;        // root goes on and installs the genuine library
     const char* reason;   // root's words in the log when it refuses
+    // The last word on the library when it is not installed at the chosen
+    // path; null: that it was not installed.
+    const char* end = nullptr;
 };
 
 const char* const kSwapFolder = "mv @TARGET@ @TARGET@.moved && ln -s @VICTIM@ @TARGET@";
@@ -628,8 +634,10 @@ const race_case kRaces[] = {
     {"archive swapped as tar starts", "tar", false, "cp @EVIL@ @ARCHIVE@", true, nullptr},
     {"folder swapped for a symlink after the check", "mktemp", false, kSwapFolder, false,
      "was moved while installing; nothing was installed"},
+    // Root's rename went into the moved folder: where the user looks there
+    // is none, and the chosen path cannot tell.
     {"folder swapped for a symlink before the rename", "mv", false, kSwapFolder, false,
-     "while installing; VLT650.so is there"},
+     "while installing; VLT650.so is there", "Could not tell whether VLT650.so was installed in "},
     {"temporary folder swapped once made", "mktemp", true, kSwapTemp, false, "was replaced"},
     {"temporary folder swapped as tar starts", "tar", false, kSwapTemp, true,
      "was moved; an empty folder of root's is left"},
@@ -650,7 +658,10 @@ TEST_P(RootSideRaceTest, SwapsByTheUsersProgramsGainNothing)
         if (c.reason) {
             EXPECT_NE(log.find(c.reason), std::string::npos) << log;
         }
-        expect_nothing_gained(r, log);
+        if (c.end) {
+            EXPECT_EQ(log.find("was not installed"), std::string::npos) << log;
+        }
+        expect_nothing_gained(r, log, c.end ? c.end : "VLT650.so was not installed in ");
     }
 }
 
@@ -699,6 +710,100 @@ TEST_P(RootSideRaceTest, StopWhileRootUnpacksLogsWhatBecameOfTheLibrary)
         EXPECT_NE(log.find(said + target + "\n"), std::string::npos) << log;
         // Ended or not, root's private folder went with it.
         EXPECT_EQ(contents_of(target).size(), tar_ends ? 1u : 0u) << log;
+    }
+}
+
+// Runs `body` in a child whose parent adopts every process orphaned below it
+// (a subreaper), and returns once all of them have ended: the processes of
+// root's side too, after the installer that started them is gone.
+void run_until_all_below_end(const std::function<void()>& body)
+{
+    const pid_t keeper = fork();
+    ASSERT_GE(keeper, 0);
+    if (keeper == 0) {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        if (fork() == 0) {
+            body();
+            _exit(0);
+        }
+        while (wait(nullptr) > 0 || errno == EINTR) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(keeper, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The installer killed (nothing of its own runs) while root works: root's
+// side learns it from its hung-up terminal and stops at once, on both roads,
+// even just before the rename, leaving neither library nor private folder.
+TEST_P(RootSideRaceTest, InstallersDeathEndsRootsSide)
+{
+    const std::string pid_file = dir / "installer.pid", went_on = dir / "went-on";
+    for (const char* step : {"tar", "mv"}) {
+        SCOPED_TRACE(step);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        fs::remove(went_on);
+        // Kills the installer, then waits to be ended with root's side; a
+        // root's side that goes on (after a minute, against a hang) says so.
+        hooks->at(
+            step, false,
+            expand("kill -KILL \"$(cat @DIR@/installer.pid)\"\n"
+                   "i=0; while [ $i -lt 6000 ]; do sleep 0.01; i=$((i + 1)); done; touch @DIR@/went-on"));
+        testing::internal::CaptureStdout();
+        run_until_all_below_end([&] {
+            std::ofstream(pid_file) << getpid();
+            install(target, kPassword);
+        });
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(hooks->ran(step, false)) << "root's side never reached " << step;
+        EXPECT_FALSE(fs::exists(went_on)) << "root's side went on after the installer's death";
+        EXPECT_TRUE(fs::is_empty(target)) << "root installed, or left its private folder";
+    }
+}
+
+// Why root could not enter the chosen folder or its own private folder in
+// it, or make that one: the system's reason, after root's words.
+TEST_P(RootSideRaceTest, FolderFailuresGiveTheirReason)
+{
+    const struct {
+        const char* what;
+        const char* program;  // the step before (or after) which `change` runs; null: before the run
+        bool after;
+        const char* change;
+        const char* said;  // root's words, up to the reason (or to the private folder's random name)
+        const char* reason;
+    } cases[] = {
+        {"folder gone", nullptr, false, "rmdir @TARGET@", "cannot enter the target folder @TARGET@",
+         "No such file or directory"},
+        {"folder a file", nullptr, false, "rmdir @TARGET@ && touch @TARGET@",
+         "cannot enter the target folder @TARGET@", "Not a directory"},
+        {"folder removed once entered", "mktemp", false, "rmdir @TARGET@",
+         "cannot make a temporary folder in @TARGET@", "No such file or directory"},
+        {"private folder made a file", "mktemp", true,
+         "for t in @TARGET@/.qelm-install-*; do rmdir \"$t\" && touch \"$t\"; done",
+         "cannot enter the temporary folder @TARGET@/.qelm-install-", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        if (c.program)
+            hooks->at(c.program, c.after, expand(c.change));
+        else
+            ASSERT_EQ(run_command(expand(c.change)).status, 0);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(install(target, kPassword), 1);
+        const std::string log = testing::internal::GetCapturedStdout();
+        // The line root's words are on, as the log has it.
+        std::string said = c.said;
+        for (size_t at; (at = said.find("@TARGET@")) != std::string::npos;)
+            said.replace(at, 8, target);
+        const size_t at = log.find(said);
+        ASSERT_NE(at, std::string::npos) << log;
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_EQ(line.substr(line.size() - std::strlen(c.reason) - 2), std::string(": ") + c.reason) << log;
+        expect_nothing_gained(1, log);
     }
 }
 
