@@ -35,7 +35,6 @@ namespace {
 constexpr int kInstances = 4;
 constexpr int kRounds = 64;
 
-
 // The host's audio thread for one instance: blocks of a loud tone, counted.
 class AudioThread {
 public:

@@ -295,7 +295,8 @@ TEST_F(Dispatch, ForeignThreadDestroyWaitsForTheCallbackInFlight)
         st.entered = true;
         // In flight until the destroy has come back (it did not wait) or
         // sleeps, waiting for this callback to end.
-        EXPECT_TRUE(wait_until([&] { return st.destroy_returned || vlt::test::waits_in_futex(st.destroyer); }));
+        EXPECT_TRUE(
+            wait_until([&] { return st.destroy_returned || vlt::test::waits_in_futex(st.destroyer); }));
         st.finished = true;
     });
     XTestFakeMotionEvent(peer, DefaultScreen(peer), 20, 20, 0);
