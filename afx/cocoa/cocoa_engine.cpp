@@ -11,10 +11,14 @@ AFX_engine::~AFX_engine() { delete b_; }
 
 int AFX_engine::afx_gamma(int i) const { return i >= 0 && i < 256 ? b_->gamma[i] : 0; }
 
+// Null for a size that cannot be held, as the other backends answer.
 afx_image* AFX_engine::afx_pixmap_create_fixed(int width, int height)
 {
     auto* image = new afx_image;
-    afx_pixmap_init(image, width, height);
+    if (!afx_pixmap_init(image, width, height)) {
+        delete image;
+        return nullptr;
+    }
     return image;
 }
 
@@ -22,7 +26,8 @@ afx_image* AFX_engine::afx_pixmap_create_fixed(int width, int height, int r, int
                                                int margin, int period, int dot)
 {
     afx_image* image = afx_pixmap_create_fixed(width, height);
-    afx_pixmap_paint_background(image, afx_pixmap_look{r, g, b, grip, margin, period, dot});
+    if (image)
+        afx_pixmap_paint_background(image, afx_pixmap_look{r, g, b, grip, margin, period, dot});
     return image;
 }
 

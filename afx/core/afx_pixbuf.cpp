@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace afx_gdkpixdata {
@@ -50,22 +51,38 @@ afx_pixbuf* AFX_drawing::afx_pixbuf_new_from_inline(const uint8_t* stream, int w
     return buf;
 }
 
+namespace {
+
+bool pixbuf_fits(int width, int height) { return afx_image_bytes_fit(4 * int64_t{width}, height); }
+
+}  // namespace
+
 afx_pixbuf* AFX_drawing::afx_pixbuf_new_with_allocation(int width, int height, int window)
 {
+    if (!pixbuf_fits(width, height))
+        return nullptr;
     auto* buf = new afx_pixbuf;
     buf->width = width;
     buf->height = height;
     buf->rowstride = 4 * width;
     buf->window = window;
     afx_pixbuf_init(buf);
+    if (!buf->pixels) {  // no memory for it
+        delete buf;
+        return nullptr;
+    }
     return buf;
 }
 
 void AFX_drawing::afx_pixbuf_init(afx_pixbuf* buf)
 {
+    if (!pixbuf_fits(buf->width, buf->height))
+        return;
     const size_t n = size_t(buf->width) * size_t(buf->height);
     if (!buf->pixels)
-        buf->pixels = new uint8_t[n * 4]();
+        buf->pixels = new (std::nothrow) uint8_t[n * 4]();
+    if (!buf->pixels)
+        return;
     for (size_t i = 0; i < n; ++i) {
         uint8_t* p = buf->pixels + i * 4;
         p[0] = p[1] = p[2] = 0;

@@ -7,6 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
+// Whether a picture of `rows` rows of `row_bytes` bytes each can be held.
+// Every backend keeps its stride in a 32-bit int (pixbufs, Cocoa pixmaps,
+// DIBs, XImages) and computes offsets from it in int (Xlib among them): a
+// picture fits when all its bytes can be counted in an int32. Negative
+// counts never fit. Sizes come from hosts: each allocation asks this first.
+inline bool afx_image_bytes_fit(int64_t row_bytes, int64_t rows)
+{
+    return row_bytes >= 0 && rows >= 0 && (rows == 0 || row_bytes <= INT32_MAX / rows);
+}
+
 struct afx_pixbuf {
     int32_t width = 0;
     int32_t height = 0;
@@ -41,6 +51,8 @@ inline uint8_t afx_blend_channel(int d, int c, int a)
 
 struct AFX_drawing {
     static afx_pixbuf* afx_pixbuf_new_from_inline(const uint8_t* stream, int window);
+    // Null for a size that does not fit (afx_image_bytes_fit) or memory
+    // that cannot be had; init leaves such a buffer without pixels.
     static afx_pixbuf* afx_pixbuf_new_with_allocation(int width, int height, int window);
     static void afx_pixbuf_init(afx_pixbuf* buf);
     static void afx_pixbuf_destroy(afx_pixbuf* buf);

@@ -19,7 +19,7 @@ namespace {
 
 afx_image* make_dib(HDC dc, int width, int height)
 {
-    if (width <= 0 || height <= 0)
+    if (!afx_win32::dib_fits(width, height))
         return nullptr;
     auto* im = new afx_image;
     BITMAPINFOHEADER& h = im->info.bmiHeader;

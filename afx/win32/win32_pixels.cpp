@@ -13,6 +13,11 @@ uint32_t dib_image_size(int width, int height)
     return static_cast<uint32_t>(dib_stride(width)) * static_cast<uint32_t>(height);
 }
 
+bool dib_fits(int width, int height)
+{
+    return width > 0 && height > 0 && afx_image_bytes_fit((3 * int64_t{width} + 3) & ~int64_t{3}, height);
+}
+
 void paint_background(const bgr_image& im, int r, int g, int b, int grip, int margin, int period, int dot)
 {
     const uint8_t dots[3] = {uint8_t(b * 256 / 896), uint8_t(g * 256 / 896), uint8_t(r * 256 / 896)};

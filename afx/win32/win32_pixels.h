@@ -12,8 +12,12 @@
 namespace afx_win32 {
 
 // A DIB's rows are padded to 4 bytes; its image size is stride x height.
+// Both for a DIB that fits (dib_fits) only.
 int dib_stride(int width);
 uint32_t dib_image_size(int width, int height);
+// Whether a width x height DIB can be made: a positive size whose bytes fit
+// (afx_image_bytes_fit), so its stride, image size and row offsets do.
+bool dib_fits(int width, int height);
 
 // A view of a 24-bit top-down DIB's pixels.
 struct bgr_image {

@@ -82,7 +82,8 @@ void put_pixel_cb(void* ctx, int x, int y, uint32_t pixel)
 afx_image* AFX_engine::afx_pixmap_create_fixed(int width, int height)
 {
     afx_lock dl(b_->display_mx);
-    if (!b_->connected() || width <= 0 || height <= 0)
+    // At most 32 bits a pixel, rows padded to 32 bits: 4 x width bytes a row.
+    if (!b_->connected() || width <= 0 || height <= 0 || !afx_image_bytes_fit(4 * int64_t{width}, height))
         return nullptr;
     XImage* im = XCreateImage(b_->display, b_->visual, static_cast<unsigned>(b_->depth), ZPixmap, 0, nullptr,
                               static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);

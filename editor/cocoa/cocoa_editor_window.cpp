@@ -1,6 +1,7 @@
 #include "cocoa/cocoa_editor_window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +14,14 @@ namespace {
 constexpr Widget kKnobs[kKnobCount] = {kInGainKnob,  kThresholdKnob, kAttackKnob,
                                        kReleaseKnob, kRatioKnob,     kMakeupKnob};
 
-int to_int(double v) { return static_cast<int>(v); }
+// Points and pixels from AppKit or a host as int: NaN as 0, beyond int's
+// range as its nearer end (a bare cast of those is undefined).
+int to_int(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 }  // namespace
 
@@ -63,7 +71,7 @@ void CocoaEditorWindow::set_geometry(const EditorSize& size)
 {
     core_.set_size(size, 1.0f);
     shown_ = size;
-    if (main_)
+    if (surf_)  // open: the view pixmap follows, even one that could not be made before
         make_view_pixmap();
 }
 
@@ -128,7 +136,7 @@ void CocoaEditorWindow::backing_scale_changed(double scale)
     {
         std::lock_guard<std::mutex> lock(draw_mutex_);
         backing_scale_ = usable_backing_scale(scale);
-        if (main_)
+        if (surf_)
             make_view_pixmap();
     }
     surface_.invalidate_all();

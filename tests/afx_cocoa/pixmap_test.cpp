@@ -3,6 +3,7 @@
 #include "afx/core/afx_scaled_blit.h"
 #include "catrom_reference.h"
 
+#include <climits>
 #include <cstring>
 
 using rgba = std::array<int, 4>;
@@ -150,4 +151,25 @@ TEST(CocoaPixmap, MonoPassGreysInBandsAndGivesThePixelsBack)
         EXPECT_EQ(pixel(*pm, 0, 1)[0], 105);
         EXPECT_EQ(pixel(*pm, 0, 2)[0], 92);
     }
+}
+
+// The pixmap with its spare pixel a row and spare row is refused where its
+// bytes cannot be counted in an int32 or a side is negative; init leaves an
+// empty pixmap then.
+TEST(CocoaPixmap, SizesWhoseBytesDoNotFitGiveNoPixmap)
+{
+    struct Size {
+        int w, h;
+    };
+    for (const Size& s : {Size{INT_MAX, 1}, Size{1, INT_MAX}, Size{-1, 4}, Size{4, -1},
+                          Size{1 << 14, 1 << 15}, Size{(1 << 29) - 1, 0}})
+        EXPECT_EQ(afx_pixmap_new(s.w, s.h, afx_pixmap_look{}), nullptr) << s.w << " x " << s.h;
+    afx_pixmap pm;
+    pm.width = 7;
+    afx_pixmap_init(&pm, INT_MAX, 1);
+    EXPECT_EQ(pm.pixels, nullptr);
+    EXPECT_EQ(pm.width, 0);
+    EXPECT_EQ(pm.rowstride, 0);
+    pixmap_ptr empty = make_pixmap(0, 0, {});
+    EXPECT_NE(empty, nullptr);  // nothing to hold is no fault
 }

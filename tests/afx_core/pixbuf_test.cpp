@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 using D = AFX_drawing;
@@ -39,6 +41,49 @@ TEST(Pixbuf, AllocationIsOpaqueBlackAndInitAllocates)
     delete[] bare.pixels;
     D::afx_pixbuf_destroy(nullptr);
     D::afx_pixbuf_destroy_with_allocation(nullptr);
+}
+
+// Every backend's stride and row offsets are int32: a picture fits when all
+// its bytes can be counted in one.
+TEST(ImageBytes, FitWhenTheWholeCountFitsAnInt32)
+{
+    struct Case {
+        int64_t row_bytes, rows;
+        bool fits;
+    } cases[] = {
+        {INT32_MAX, 1, true},
+        {0, 0, true},
+        {4 * 144, 510, true},
+        {1 << 30, 1, true},
+        {1 << 30, 2, false},
+        {-4, 1, false},
+        {4, -1, false},
+        {int64_t{1} << 31, 1, false},
+        {INT32_MAX / 3 + 1, 3, false},
+        {INT32_MAX / 3, 3, true},
+        {INT64_MAX, INT64_MAX, false},
+        {0, INT64_MAX, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afx_image_bytes_fit(c.row_bytes, c.rows), c.fits) << c.row_bytes << " x " << c.rows;
+}
+
+// A size a caller cannot have gives no buffer, and init leaves a buffer of
+// such a size without pixels, instead of an exception or an overflowed stride.
+TEST(Pixbuf, SizesWhoseBytesDoNotFitGiveNoBuffer)
+{
+    struct Size {
+        int w, h;
+    };
+    for (const Size& s :
+         {Size{-1, 1}, Size{1, -1}, Size{1 << 29, 1}, Size{1 << 15, 1 << 15}, Size{INT_MAX, INT_MAX}})
+        EXPECT_EQ(D::afx_pixbuf_new_with_allocation(s.w, s.h, 0), nullptr) << s.w << " x " << s.h;
+    afx_pixbuf bare{1 << 15, 1 << 15, 0, nullptr, 0};
+    D::afx_pixbuf_init(&bare);
+    EXPECT_EQ(bare.pixels, nullptr);
+    afx_pixbuf* empty = D::afx_pixbuf_new_with_allocation(0, 0, 0);
+    ASSERT_NE(empty, nullptr);  // nothing to hold is no fault
+    D::afx_pixbuf_destroy_with_allocation(empty);
 }
 
 TEST(GdkPixdata, HeaderRoundTripAndPixelsInPlace)

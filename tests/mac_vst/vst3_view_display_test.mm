@@ -3,6 +3,8 @@
 // the frame the host sizes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,35 @@ TEST_F(Vst3View, HostFrameMagnifiesAndCentresThePanel)
         EXPECT_EQ(editor_window().width(), c.w);
         EXPECT_EQ([view frame].size.height, c.h);
     }
+}
+
+// A frame the host sets lands in 468..936 x 510..1020 points, the range
+// checkSizeConstraint answers, whatever its sides; so does onSize with a
+// width of INT_MAX. The view pixmap follows, and the panel is drawn.
+TEST_F(Vst3View, AnyFrameOrSizeTheHostSetsLandsInTheViewsRange)
+{
+    struct Case {
+        double w, h;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{NAN, NAN, 468, 510}, Case{600, INFINITY, 600, 1020}, Case{-INFINITY, 1e300, 468, 1020},
+          Case{1e12, -5, 936, 510}, Case{700.4, 600.6, 700, 601}}) {
+        [view setFrameSize:NSMakeSize(c.w, c.h)];
+        EXPECT_EQ(editor_window().width(), c.width) << c.w;
+        EXPECT_EQ(editor_window().height(), c.height) << c.h;
+        EXPECT_EQ(static_cast<int>([view frame].size.width + 0.5), c.width) << c.w;
+        EXPECT_EQ(static_cast<int>([view frame].size.height + 0.5), c.height) << c.h;
+        ASSERT_NE(editor_window().view_pixmap(), nullptr);
+        EXPECT_EQ(editor_window().view_pixmap()->width, c.width);
+        EXPECT_EQ(editor_window().view_pixmap()->height, c.height);
+    }
+    ViewRect widest{0, 0, INT32_MAX, 600};
+    EXPECT_EQ(editor->onSize(&widest), kResultOk);
+    EXPECT_EQ(editor_window().width(), 936);
+    EXPECT_EQ([view frame].size.width, 936);
+    EXPECT_EQ(editor_window().view_pixmap()->width, 936);
+    EXPECT_GT(coloured_pixels(view), 0);
 }
 
 // The host sizes this view: the panel's resize corner changes nothing.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 using namespace afx_win32;
@@ -34,6 +36,25 @@ TEST(Win32Dib, RowsArePaddedToFourBytesAndTheImageSizeCountsThePadding)
     for (auto c : cases) {
         EXPECT_EQ(dib_stride(c.width), c.stride) << c.width;
         EXPECT_EQ(dib_image_size(c.width, 765), uint32_t(c.stride) * 765u) << c.width;
+    }
+}
+
+// A DIB is made only where all its bytes fit an int32, so that its stride,
+// image size and row offsets cannot wrap; then both counts are exact.
+TEST(Win32Dib, OnlySizesWhoseBytesFitAnInt32AreMade)
+{
+    struct {
+        int width, height;
+        bool fits;
+    } cases[] = {{1, 1, true},         {1404, 1530, true},    {0, 5, false},        {5, 0, false},
+                 {-1, 5, false},       {60000, 60000, false}, {40000, 17895, true}, {40000, 17896, false},
+                 {715827881, 1, true}, {715827882, 1, false}, {INT_MAX, 1, false},  {1, INT_MAX / 4, true}};
+    for (auto c : cases) {
+        EXPECT_EQ(dib_fits(c.width, c.height), c.fits) << c.width << " x " << c.height;
+        if (c.fits) {
+            EXPECT_EQ(int64_t{dib_image_size(c.width, c.height)},
+                      ((3 * int64_t{c.width} + 3) & ~3) * c.height);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Window images in the server's pixel layout, read back from the server.
 #include "x11_test_env.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -204,6 +205,15 @@ TEST_F(Images, ScaledBlitFillsTheRectangle)
     window_ext(engine).afx_stretch_blit_pixbuf_CATROM2(grey.get(), im, 0, 0, 40, 40, 0, 0, 2.0f);
     EXPECT_EQ(XGetPixel(x11_image(im), 20, 20), v->grey112);
     EXPECT_EQ(XGetPixel(x11_image(im), 39, 39), v->grey112);
+}
+
+// An image whose bytes an int32 cannot count is refused before Xlib makes
+// it: its pixel offsets (XPutPixel's among them) are int.
+TEST_F(Images, SizesWhoseBytesDoNotFitAnInt32GiveNoImage)
+{
+    EXPECT_EQ(image(16384, 32769), nullptr);
+    EXPECT_EQ(image(INT_MAX, 1), nullptr);
+    EXPECT_NE(image(16, 16), nullptr);
 }
 
 // Masks that OR to a known layout but are not it (BGR) must not be drawn as

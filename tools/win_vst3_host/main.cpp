@@ -4,7 +4,9 @@
 //   win_vst3_host MODULE.vst3 SCENARIO [ARG]...   (scenarios: see main)
 // Prints one line per failed check; exit 0 when all passed.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -268,8 +270,63 @@ void scenario_sizes(const char* path, int w, int h, const std::vector<double>& r
     }
 }
 
-// A size whose back buffer cannot be made: the view stays blank and
-// alive, and a sensible size draws again.
+// any-size W H: every size that enters the view lands in W..2W x H..2H,
+// the range checkSizeConstraint answers: a size the controller kept (ids
+// 98, 99) of any value, as getSize and as the child window; the host's
+// onSize with edges any distance apart; a proposal near int32's end.
+void scenario_any_size(const char* path, int w, int h)
+{
+    Session s(path);
+    if (!s.pair.ok())
+        return;
+    const struct {
+        double stored_w, stored_h;
+        int w, h;
+    } stored[] = {{-5, 0.5, w, h},
+                  {0.5, 100000, w, 2 * h},
+                  {100000, -5, 2 * w, h},
+                  {1e9, 1e9, 2 * w, 2 * h},
+                  {w + 3.4, h + 7.0, w + 3, h + 7}};
+    for (const auto& c : stored) {
+        s.pair.controller->setParamNormalized(98, c.stored_w);
+        s.pair.controller->setParamNormalized(99, c.stored_h);
+        IPlugView* v = s.pair.controller->createView("editor");
+        check(size_is(v, c.w, c.h), "a kept size lands in the range", c.stored_w, c.stored_h);
+        if (!v)
+            continue;
+        check(v->attached(s.frame, "HWND") == kResultOk, "attached answers kResultOk");
+        const SIZE cs = client_size(view_child(s.frame));
+        check(cs.cx == c.w && cs.cy == c.h, "the child window too", cs.cx, cs.cy);
+        v->removed();
+        v->release();
+    }
+
+    IPlugView* v = s.open();
+    if (!v || !s.child)
+        return;
+    constexpr int32 kMax = INT32_MAX, kMin = INT32_MIN;
+    const struct {
+        ViewRect in;
+        int w, h;
+    } sizes[] = {{{0, 0, kMax, kMax}, 2 * w, 2 * h},
+                 {{-10, -10, kMax, 600}, 2 * w, std::clamp(610, h, 2 * h)},
+                 {{kMax, kMax, kMin, kMin}, w, h},
+                 {{100, 100, 50, 50}, w, h}};
+    for (const auto& c : sizes) {
+        ViewRect r = c.in;
+        check(v->onSize(&r) == kResultOk && size_is(v, c.w, c.h), "onSize lands in the range", c.in.right,
+              c.in.bottom);
+        const SIZE cs = client_size(s.child);
+        check(cs.cx == c.w && cs.cy == c.h, "the child window follows", cs.cx, cs.cy);
+    }
+    ViewRect edge{kMax - 5, kMin, kMax, kMax};
+    check(v->checkSizeConstraint(&edge) == kResultOk && edge.right == kMax && edge.right - edge.left == w &&
+              edge.top == kMin && edge.bottom - edge.top == 2 * h,
+          "a proposal near int32's end keeps inside it", edge.left, edge.top);
+}
+
+// A huge size is taken as the largest: the view stays alive, and a sensible
+// size draws again.
 void scenario_huge_size(const char* path)
 {
     Session s(path);
@@ -534,6 +591,7 @@ void scenario_bench(const char* path, int rounds)
     if (!s.pair.ok())
         return;
     double attach_ms = 0, resize_ms = 0;
+    ViewRect big{0, 0, 1404, 1530};  // the largest the view takes at 144 DPI
     for (int i = 0; i < rounds; ++i) {
         IPlugView* v = s.pair.controller->createView("editor");
         LARGE_INTEGER t0;
@@ -542,18 +600,19 @@ void scenario_bench(const char* path, int rounds)
         HWND c = view_child(s.frame);
         UpdateWindow(c);
         attach_ms += ms_since(t0);
-        ViewRect big{0, 0, 1404, 1530};
+        v->checkSizeConstraint(&big);  // and at this DPI
         QueryPerformanceCounter(&t0);
         v->onSize(&big);
         UpdateWindow(c);
         resize_ms += ms_since(t0);
-        check(client_size(c).cx == 1404, "resized", client_size(c).cx);
+        check(client_size(c).cx == big.right, "resized", client_size(c).cx, big.right);
         v->removed();
         v->release();
         host_wait::drain();
     }
-    std::printf("bench: attached to first paint %.2f ms, onSize 1404 x 1530 repainted %.2f ms (mean of %d)\n",
-                attach_ms / rounds, resize_ms / rounds, rounds);
+    std::printf("bench: attached to first paint %.2f ms, onSize %d x %d repainted %.2f ms (mean of %d)\n",
+                attach_ms / rounds, static_cast<int>(big.right), static_cast<int>(big.bottom),
+                resize_ms / rounds, rounds);
 }
 
 // The view as the host shows it, as a 24-bit BMP.
@@ -602,7 +661,9 @@ int main(int argc, char** argv)
         return vst3_capture_main(argc, argv);
     if (argc < 3) {
         std::printf(
-            "usage: win_vst3_host MODULE.vst3 types | sizes W H [VW VH SCALE XOFF]... | huge-size | edits | "
+            "usage: win_vst3_host MODULE.vst3 types | sizes W H [VW VH SCALE XOFF]... | any-size W H | "
+            "huge-size | "
+            "edits | "
             "presets | set-parameter | program-banner | reattach | lifecycle | teardown-in-gesture | cycles "
             "N | "
             "bench N | screenshot FILE.bmp | capture OUT_DIR STEP...\n");
@@ -618,6 +679,8 @@ int main(int argc, char** argv)
     else if (what == "sizes" && args.size() >= 2)
         scenario_sizes(path, static_cast<int>(args[0]), static_cast<int>(args[1]),
                        std::vector<double>(args.begin() + 2, args.end()));
+    else if (what == "any-size" && args.size() == 2)
+        scenario_any_size(path, static_cast<int>(args[0]), static_cast<int>(args[1]));
     else if (what == "huge-size")
         scenario_huge_size(path);
     else if (what == "edits")

@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
-void afx_pixmap_init(afx_pixmap* pm, int width, int height)
+bool afx_pixmap_init(afx_pixmap* pm, int width, int height)
 {
+    *pm = afx_pixmap{};
+    const int64_t row_bytes = 4 * int64_t{width} + 4, rows = int64_t{height} + 1;
+    if (width < 0 || height < 0 || !afx_image_bytes_fit(row_bytes, rows))
+        return false;
+    pm->pixels = new (std::nothrow) uint8_t[static_cast<size_t>(row_bytes * rows)]();
+    if (!pm->pixels)
+        return false;
     pm->width = width;
     pm->height = height;
     pm->rowstride = 4 * width;
-    const size_t bytes = static_cast<size_t>(4 * width + 4) * static_cast<size_t>(height + 1);
-    pm->pixels = new uint8_t[bytes]();
+    return true;
 }
 
 void afx_pixmap_release(afx_pixmap* pm)
@@ -65,7 +72,10 @@ void afx_pixmap_paint_background(afx_pixmap* pm, const afx_pixmap_look& look)
 afx_pixmap* afx_pixmap_new(int width, int height, const afx_pixmap_look& look)
 {
     auto* pm = new afx_pixmap;
-    afx_pixmap_init(pm, width, height);
+    if (!afx_pixmap_init(pm, width, height)) {
+        delete pm;
+        return nullptr;
+    }
     afx_pixmap_paint_background(pm, look);
     return pm;
 }

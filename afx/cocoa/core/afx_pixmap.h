@@ -26,12 +26,14 @@ struct afx_pixmap_look {
 
 // Memory of (4 x width + 4) x (height + 1) bytes: a spare pixel a row and a
 // spare row, so a reader running one pixel past a row's end stays inside.
-void afx_pixmap_init(afx_pixmap* pixmap, int width, int height);
+// False, and an empty pixmap without pixels, for a size whose bytes do not
+// fit (afx_image_bytes_fit) or memory that cannot be had.
+bool afx_pixmap_init(afx_pixmap* pixmap, int width, int height);
 void afx_pixmap_release(afx_pixmap* pixmap);  // frees the pixels only
 // Black with dots, and the grip; alpha 255 everywhere.
 void afx_pixmap_paint_background(afx_pixmap* pixmap, const afx_pixmap_look& look);
 
-// A record of its own, for users without an engine.
+// A record of its own, for users without an engine; null where init fails.
 afx_pixmap* afx_pixmap_new(int width, int height, const afx_pixmap_look& look);
 void afx_pixmap_free(afx_pixmap* pixmap);  // null does nothing
 

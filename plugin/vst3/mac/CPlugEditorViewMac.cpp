@@ -11,6 +11,8 @@ namespace Steinberg::Vst {
 namespace {
 
 constexpr const char* kNSViewType = "NSView";
+// Sized in points, which the host scales: the limits at scale 1.
+constexpr vlt650::ViewLimits kLimits{};
 
 // What a new Cocoa view is filled with before it starts.
 constexpr ParamID kInitialIds[] = {vlt650::kInGainId,  vlt650::kThreshId, vlt650::kAttackId,
@@ -29,11 +31,12 @@ CPlugEditorView* createPlugEditorView(CPlugController& controller, const ViewRec
     return new CPlugEditorViewMac(controller, rect);
 }
 
+// The size the controller kept (ids 98, 99) is a host's too: it is taken
+// into the view's range like any other.
 CPlugEditorViewMac::CPlugEditorViewMac(CPlugController& controller, const ViewRect& rect)
     : CPlugEditorView(&controller, &rect), controller_(controller)
 {
-    setRect({0, 0, rect.getWidth() > 0 ? rect.getWidth() : vlt650::kEditorWidth,
-             rect.getHeight() > 0 ? rect.getHeight() : vlt650::kEditorHeight});
+    setRect(vlt650::view_size_within(rect, kLimits));
 }
 
 CPlugEditorViewMac::~CPlugEditorViewMac() { closePanel(); }
@@ -56,7 +59,10 @@ tresult PLUGIN_API CPlugEditorViewMac::removed()
     return CPlugEditorView::removed();
 }
 
-ViewRect CPlugEditorViewMac::sizeRequested(const ViewRect& rect) { return vlt650::raised_view_size(rect); }
+ViewRect CPlugEditorViewMac::sizeRequested(const ViewRect& rect)
+{
+    return vlt650::view_size_within(rect, kLimits);
+}
 
 void CPlugEditorViewMac::sizeApplied(const ViewRect& rect)
 {
@@ -69,7 +75,7 @@ tresult PLUGIN_API CPlugEditorViewMac::checkSizeConstraint(ViewRect* rect)
 {
     if (!rect)
         return kInvalidArgument;
-    vlt650::constrain_view_rect(*rect);
+    vlt650::constrain_view_rect(*rect, kLimits);
     return kResultOk;
 }
 

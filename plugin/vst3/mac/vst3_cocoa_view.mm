@@ -11,6 +11,7 @@
 #include "vst3_editor_host.h"
 #include "vst3_panel.h"
 #include "vst3_view_methods.h"
+#include "view_size.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ namespace mac = vlt::mac;
 
 const vlt::editor::EditorBuild& kBuild = vlt::editor::kCocoaVst3Build;
 
+// A frame the host sets, in the view's range (that of checkSizeConstraint,
+// in points): NaN or too small a side as the smallest, too large or
+// infinite as the largest.
+NSSize frame_within_limits(NSSize size)
+{
+    constexpr ids::ViewLimits limits{};
+    return NSMakeSize(ids::frame_side_within(size.width, limits.min_width, limits.max_width()),
+                      ids::frame_side_within(size.height, limits.min_height, limits.max_height()));
+}
+
 // The host sizes this view: a UI-size change from the panel (the resize
 // corner) keeps the host's frame.
 class Vst3Surface final : public mac::ViewSurface {
@@ -36,7 +47,7 @@ public:
     void embed(afx_sys_window parent) override { view_.embed(parent); }
     void resize_frame(int, int) override
     {
-        const NSSize size = [ns_view_ frame].size;
+        const NSSize size = frame_within_limits([ns_view_ frame].size);
         window_->set_frame_size(size.width, size.height);
     }
 
@@ -68,6 +79,7 @@ VLT_COCOA_TIMER_TARGET(BrindleVLT650VST3TimerTarget)
 
 - (id)initWithFrame:(NSRect)frame
 {
+    frame.size = frame_within_limits(frame.size);
     self = [super initWithFrame:frame];
     if (!self)
         return nil;
@@ -95,9 +107,11 @@ VLT_COCOA_TIMER_TARGET(BrindleVLT650VST3TimerTarget)
     parts_->host.set_controller(owner);
 }
 
-// The host sizes the view: the panel is magnified to fit and centred.
-- (void)setFrameSize:(NSSize)size
+// The host sizes the view, within its range: the panel is magnified to fit
+// and centred.
+- (void)setFrameSize:(NSSize)requested
 {
+    const NSSize size = frame_within_limits(requested);
     [super setFrameSize:size];
     if (window_)
         window_->set_frame_size(size.width, size.height);

@@ -25,9 +25,6 @@ CPlugEditorViewWin32::FailureNotice gFailureNotice = messageBox;
 
 float engineScale() { return G_GUI_engine ? window_ext(*G_GUI_engine).get_optimum_scale_factor() : 1.0f; }
 
-int32 minWidth(float s) { return static_cast<int32>(vlt650::kEditorWidth * s); }
-int32 minHeight(float s) { return static_cast<int32>(vlt650::kEditorHeight * s); }
-
 // The panel magnified as far as both sides allow, never below the display
 // scale.
 float contentScaleFor(int32 w, int32 h, float s)
@@ -67,14 +64,12 @@ CPlugEditorViewWin32::CPlugEditorViewWin32(CPlugController* controller, const Vi
     panel_.attach(core_, window_);
     host_.attach(&core_);
     window_.set_always_scaled(true);
-    if (rect) {
-        size_.width = rect->getWidth();
-        size_.height = rect->getHeight();
-    } else {
-        size_.width = static_cast<int32>(vlt650::kEditorWidth * displayScale_ + 0.5f);
-        size_.height = static_cast<int32>(vlt650::kEditorHeight * displayScale_ + 0.5f);
-    }
-    setRect({0, 0, size_.width, size_.height});
+    // The size the controller kept (ids 98, 99) is a host's too: it is
+    // taken into the view's range like any other.
+    const ViewRect size = vlt650::view_size_within(rect ? *rect : initialEditorRect(), limits());
+    size_.width = size.right;
+    size_.height = size.bottom;
+    setRect(size);
     trackView(this, true);
 }
 
@@ -132,15 +127,16 @@ tresult PLUGIN_API CPlugEditorViewWin32::removed()
 
 ViewRect CPlugEditorViewWin32::sizeRequested(const ViewRect& rect)
 {
-    applySize(rect.getWidth(), rect.getHeight());
-    return {0, 0, size_.width, size_.height};
+    const ViewRect size = vlt650::view_size_within(rect, limits());
+    applySize(size.right, size.bottom);
+    return size;
 }
 
 void CPlugEditorViewWin32::sizeApplied(const ViewRect& rect)
 {
     reportSize(rect);
     // Only an open view has a window to follow. A back buffer that cannot
-    // be made at this size leaves it blank until a smaller size arrives.
+    // be made (no memory) leaves it blank until the next size.
     window_.follow_host_size();
 }
 
@@ -148,16 +144,15 @@ tresult PLUGIN_API CPlugEditorViewWin32::checkSizeConstraint(ViewRect* rect)
 {
     if (!rect)
         return kInvalidArgument;
-    const int32 e = minWidth(displayScale_), g = minHeight(displayScale_);
-    rect->right = rect->left + std::clamp(rect->getWidth(), e, 2 * e);
-    rect->bottom = rect->top + std::clamp(rect->getHeight(), g, 2 * g);
+    vlt650::constrain_view_rect(*rect, limits());
     return kResultOk;
 }
 
-void CPlugEditorViewWin32::applySize(int32 width, int32 height)
+vlt650::ViewLimits CPlugEditorViewWin32::limits() const { return vlt650::view_limits(displayScale_); }
+
+void CPlugEditorViewWin32::applySize(int32 w, int32 h)
 {
     const float s = displayScale_;
-    const int32 w = std::max(width, minWidth(s)), h = std::max(height, minHeight(s));
     contentScale_ = contentScaleFor(w, h, s);
     size_.width = w;
     size_.height = h;

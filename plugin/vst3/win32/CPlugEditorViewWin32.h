@@ -7,6 +7,7 @@
 #include "CPlugEditorView.h"
 #include "editor_core.h"
 #include "panel_view.h"
+#include "view_size.h"
 #include "vst3_editor_host.h"
 #include "win32_editor_window.h"
 
@@ -39,8 +40,10 @@ private:
     void attachBody(afx_sys_window parent);
     void readControllerValues();
     void startEditor();
-    // Width and height at least the minimum; the magnified panel centred.
-    // Keeps the view's rect, which the host reads back, equal to it.
+    // The sizes the view takes at its display scale (checkSizeConstraint's).
+    vlt650::ViewLimits limits() const;
+    // A size within the limits; the magnified panel centred. Keeps the
+    // view's rect, which the host reads back, equal to it.
     void applySize(int32 width, int32 height);
 
     CPlugController* controller_;
