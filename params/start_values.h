@@ -30,6 +30,16 @@ inline constexpr float kVst3StartValues[kProgramValues] = {1.0f / 3.0f, 0, 0, 0,
 inline constexpr float kVst3StartHostBypass = 0.0f;
 inline constexpr int kVst3StartRate = 48000;  // until the host's set-up
 
+// What a new VST3 instance holds for quantity q, on both sides: the
+// controller shows what the processor runs with before any state passes
+// between them. The meter and the program change start at 0.
+constexpr float vst3_start_value(Index q)
+{
+    if (in_program(q))
+        return kVst3StartValues[q];
+    return q == kHostBypass ? kVst3StartHostBypass : 0.0f;
+}
+
 // The AAX parameters' defaults: "In" off. The master bypass starts off.
 inline constexpr float kAaxDefaults[kProgramValues] = {1.0f / 3.0f, 0, 0, 0, 0, 0, 0};
 inline constexpr bool kAaxMasterBypassDefault = false;

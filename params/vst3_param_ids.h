@@ -39,8 +39,8 @@ inline constexpr NumberedParam kParams[] = {
     {kHostBypass, ids::kHostBypassId},
 };
 
-// Every declared parameter's default normalized value (the processor
-// starts elsewhere: start_values.h).
+// Every declared parameter's default normalized value (a new processor
+// and controller start elsewhere: start_values.h).
 inline constexpr double kDeclaredDefault = 0.0;
 
 // The component state, one float per slot in this order.

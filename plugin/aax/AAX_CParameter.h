@@ -186,11 +186,16 @@ public:
     void UpdateNormalizedValue(double n) override
     {
         const T real = m_taper->NormalizedToReal(n);
-        if (!m_needNotify && real == m_value)
+        // A host's NaN, infinity or value beyond 0..1 is taken as the
+        // nearer end (NaN as the minimum). The host is told what the
+        // parameter holds, also when that did not change, so that it does
+        // not keep a value the plug-in never took.
+        const bool takenAsGiven = n >= 0.0 && n <= 1.0;
+        if (!m_needNotify && real == m_value && takenAsGiven)
             return;
         m_value = real;
         if (m_automation)
-            m_automation->PostCurrentValue(m_identifier, n);
+            m_automation->PostCurrentValue(m_identifier, GetNormalizedValue());
         m_needNotify = false;
     }
 

@@ -7,6 +7,7 @@
 
 #include "number_text.h"
 #include "plug_state.h"
+#include "start_values.h"
 #include "vst3_strings.h"
 
 namespace Steinberg::Vst {
@@ -71,9 +72,17 @@ tresult CPlugController::receiveText(const char8* text)
 void CPlugController::addParameters()
 {
     parameters.init(static_cast<int32>(std::size(kParamRows)));
-    for (const ParamRow& row : kParamRows)
-        parameters.addParameter(row.title, nullptr, row.stepCount, params::vst3::kDeclaredDefault, row.flags,
-                                row.id, kRootUnitId);
+    for (const ParamRow& row : kParamRows) {
+        Parameter* p =
+            parameters.addParameter(row.title, nullptr, row.stepCount, params::vst3::kDeclaredDefault,
+                                    row.flags, row.id, kRootUnitId);
+        // Hosts read a new controller before they hand it the processor's
+        // state, if they ever do: it starts where a new processor does
+        // (In Gain at 0 dB), whatever default it declares.
+        params::Index q = params::kIndexCount;
+        if (p && params::vst3::quantity_of(row.id, &q))
+            p->setNormalized(params::vst3_start_value(q));
+    }
 }
 
 tresult PLUGIN_API CPlugController::initialize(FUnknown* context)
@@ -109,6 +118,10 @@ tresult PLUGIN_API CPlugController::setComponentState(IBStream* state)
     // The stored meter goes to the meter parameter too.
     for (int slot = 0; slot < kStateRequired; ++slot)
         setParamNormalized(params::vst3::id_of(params::vst3::kStateOrder[slot]), values.value[slot]);
+    // A host may keep values of its own and start them at the declared
+    // defaults (Ardour's new insert shows In Gain -6 dB): have it read ours.
+    if (IComponentHandler* handler = getComponentHandler())
+        handler->restartComponent(kParamValuesChanged);
     return kResultOk;
 }
 

@@ -264,6 +264,54 @@ TEST_F(Registered, EditsGoThroughTheHostAndApplyOnItsAnswer)
     EXPECT_EQ(p->UpdateParameterNormalizedValue("Nope", 0.5, 0), -20001);
 }
 
+// Whatever a host hands in, each value the plug-in posts back is one its
+// parameter then holds: NaN, an infinity or a value beyond 0..1 is taken
+// as the nearer end (NaN as the minimum), and an absolute update is
+// answered with that value even when the parameter already held it.
+TEST_F(Registered, HostIsToldOnlyValuesTheParametersHold)
+{
+    Instance p(mono(), host);
+    // Runs one host call, answers its set requests as a host does, and
+    // checks every value posted on the way against what id now holds.
+    auto check = [&](const char* route, const char* id, AAX_Result result) {
+        EXPECT_EQ(result, 0) << route;
+        std::vector<std::string> events = host.automation.take();
+        for (const std::string& e : events) {
+            char request[64];
+            double n;
+            if (std::sscanf(e.c_str(), "request %63s %lf", request, &n) == 2)
+                p->UpdateParameterNormalizedValue(request, n, 0);
+        }
+        for (std::string& e : host.automation.take())
+            events.push_back(std::move(e));
+        const double held = p.value(id);
+        EXPECT_TRUE(held >= 0.0 && held <= 1.0) << route << ": holds " << held;
+        int posted = 0;
+        for (const std::string& e : events) {
+            char what[16], name[64], shown[64];
+            double n;
+            if (std::sscanf(e.c_str(), "%15s %63s %lf", what, name, &n) != 3)
+                continue;
+            std::snprintf(shown, sizeof shown, "%s %s %g", what, id, held);
+            EXPECT_EQ(e, shown) << route;
+            posted += std::strcmp(what, "current") == 0;
+        }
+        return posted;
+    };
+    const double inf = HUGE_VAL;
+    for (const char* id : kIDs)
+        for (double v : {std::nan(""), inf, -inf, 1.5, -0.5, 1e300, -1e300}) {
+            SCOPED_TRACE(std::string(id) + " at " + std::to_string(v));
+            host.automation.take();
+            EXPECT_EQ(check("update", id, p->UpdateParameterNormalizedValue(id, v, 0)), 1);
+            EXPECT_EQ(check("update again", id, p->UpdateParameterNormalizedValue(id, v, 0)), 1);
+            check("set", id, p->SetParameterNormalizedValue(id, v));
+            check("relative update", id, p->UpdateParameterNormalizedRelative(id, v));
+            check("relative set", id, p->SetParameterNormalizedRelative(id, v));
+            p->UpdateParameterNormalizedValue(id, 0.5, 0);  // away from both ends again
+        }
+}
+
 TEST_F(Registered, WithoutHostAutomationSetsApplyDirectly)
 {
     Host bare(Offer{true, false, false, true});

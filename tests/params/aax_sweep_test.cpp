@@ -1,13 +1,15 @@
 // The AAX build: the algorithm's compressor from its data-in ports (as the
 // host feeds them, unclamped), the "In" switch, the display delegates'
-// texts and the host's texts of a value, the parameters' defaults, and
-// the audio at any sample rate, against the model.
+// texts and the host's texts of a value, the parameters' defaults, what a
+// new instance's algorithm starts from, and the audio at any sample rate,
+// against the model.
 #include <new>
 
 #include "VLT650_Algorithm.h"
 #include "VLT650_DisplayDelegates.h"
 #include "VLT650_Parameters.h"
 #include "aax_param_ids.h"
+#include "fake_host.h"
 #include "start_values.h"
 #include "sweep_model.h"
 
@@ -22,21 +24,21 @@ public:
     explicit Instance(const float (&start)[P::kProgramValues], float rate = 48000.0f) : rate_(rate)
     {
         std::copy(std::begin(start), std::end(start), ports_);
-        ctx_ = {&bypass_,
-                &ports_[P::kInGain],
-                &ports_[P::kThreshold],
-                &ports_[P::kAttack],
-                &ports_[P::kRelease],
-                &ports_[P::kRatio],
-                &ports_[P::kMakeup],
-                &ports_[P::kEffect],
-                &rate_,
-                dsp(),
-                in_,
-                out_,
-                &frames_,
-                meters_};
-        new (block_) CNFq(CNFq::PlacedInHostMemory{});
+        bypass_ = 0;
+        lay_out();
+        add();
+    }
+    // Ports filled as a host fills them before it adds the instance: with
+    // the packets the effect's parameters post.
+    Instance(AAX_IACFEffectParameters_V2& params, fake::Controller& host)
+    {
+        lay_out();
+        void* const* fields = reinterpret_cast<void* const*>(&ctx_);
+        for (int field = eField_Bypass; field <= eField_In; ++field)
+            host.portBuffers[field] = {fields[field], 4};
+        EXPECT_EQ(params.GenerateCoefficients(), 0);
+        host.portBuffers.clear();
+        EXPECT_EQ(params.ResetFieldData(eField_Private, block_, sizeof block_), 0);
         VLT650_AlgorithmInitFunction(&ctx_, AAX_eComponentInstanceInitAction_AddingNewInstance);
     }
     ~Instance() { VLT650_AlgorithmInitFunction(&ctx_, AAX_eComponentInstanceInitAction_RemovingInstance); }
@@ -60,12 +62,36 @@ public:
         VLT650_AlgorithmProcessFunctionS(list, list + 1);
     }
     CNFq* dsp() { return reinterpret_cast<CNFq*>(block_); }
+    bool bypassed() const { return bypass_ != 0; }
 
 private:
+    void lay_out()
+    {
+        ctx_ = {&bypass_,
+                &ports_[P::kInGain],
+                &ports_[P::kThreshold],
+                &ports_[P::kAttack],
+                &ports_[P::kRelease],
+                &ports_[P::kRatio],
+                &ports_[P::kMakeup],
+                &ports_[P::kEffect],
+                &rate_,
+                dsp(),
+                in_,
+                out_,
+                &frames_,
+                meters_};
+    }
+    void add()
+    {
+        new (block_) CNFq(CNFq::PlacedInHostMemory{});
+        VLT650_AlgorithmInitFunction(&ctx_, AAX_eComponentInstanceInitAction_AddingNewInstance);
+    }
+
     alignas(CNFq) unsigned char block_[sizeof(CNFq)];
-    int32_t bypass_ = 0;
-    float ports_[P::kProgramValues] = {};
-    float rate_;
+    int32_t bypass_ = -1;  // the packets must set it
+    float ports_[P::kProgramValues] = {-1, -1, -1, -1, -1, -1, -1};
+    float rate_ = 48000.0f;
     float samples_[2] = {};
     float* in_[2] = {&samples_[0], &samples_[1]};
     float* out_[2] = {&samples_[0], &samples_[1]};
@@ -160,14 +186,29 @@ TEST(ParamSweep, AaxStart)
         expect_target(*instance.dsp(), static_cast<P::Index>(k), P::kAaxDefaults[k], "AAX start");
     EXPECT_FALSE(instance.dsp()->comp_in_requested());  // "In" off
 
+    fake::Host host;
     auto* p = static_cast<AAX_IACFEffectParameters_V2*>(VLT650_Parameters::Create());
     p->AddRef();
-    ASSERT_EQ(p->Initialize(nullptr), 0);
+    ASSERT_EQ(p->Initialize(&host), 0);
+    double shown[P::kProgramValues];
     for (int k = 0; k < P::kProgramValues; ++k) {
-        double v = -1;
-        ASSERT_EQ(p->GetParameterNormalizedValue(P::aax::id_of(static_cast<P::Index>(k)), &v), 0) << k;
-        EXPECT_EQ(v, P::kAaxDefaults[k]) << k;
+        shown[k] = -1;
+        ASSERT_EQ(p->GetParameterNormalizedValue(P::aax::id_of(static_cast<P::Index>(k)), &shown[k]), 0) << k;
+        EXPECT_EQ(shown[k], P::kAaxDefaults[k]) << k;
     }
+    double bypass = -1;
+    ASSERT_EQ(p->GetParameterNormalizedValue(cDefaultMasterBypassID, &bypass), 0);
+    EXPECT_EQ(bypass, P::kAaxMasterBypassDefault ? 1.0 : 0.0);
+
+    // What the host reads of the new parameters is what the algorithm runs
+    // with: its instance starts from the packets those parameters post.
+    Instance fresh(*p, host.controller);
+    for (int k = 0; k < P::kKnobCount; ++k)
+        expect_target(*fresh.dsp(), static_cast<P::Index>(k), static_cast<float>(shown[k]),
+                      "AAX new instance");
+    EXPECT_EQ(fresh.bypassed(), bypass > 0.5);
+    EXPECT_EQ(fresh.dsp()->comp_in_requested(),
+              P::aax::switched_in(static_cast<float>(shown[P::kEffect])) && !fresh.bypassed());
     p->Uninitialize();
     p->Release();
 }

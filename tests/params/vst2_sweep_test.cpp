@@ -70,6 +70,13 @@ TEST(ParamSweep, Vst2Start)
     for (int k = 0; k < P::kKnobCount; ++k)
         expect_target(host.dsp(), static_cast<P::Index>(k), P::kDefaults[k], "VST2 start");
     EXPECT_TRUE(host.dsp().comp_in_requested());  // the effect in
+
+    // The program a host reads as current holds those values: choosing
+    // it changes nothing.
+    ASSERT_EQ(host.dispatch(effGetProgram), 0);
+    host.dispatch(effSetProgram, 0, 0);
+    for (int k = 0; k < P::kProgramValues; ++k)
+        EXPECT_EQ(host.get(P::vst2::index_of(static_cast<P::Index>(k))), P::kDefaults[k]) << k;
 }
 
 }  // namespace

@@ -118,6 +118,10 @@ TEST_F(ParamSweepVst3, Start)
         const P::Index q = ids::kStateOrder[slot];
         const float want = P::in_program(q) ? P::kVst3StartValues[q] : 0.0f;  // no meter, no bypass yet
         EXPECT_EQ(state[slot], want) << "slot " << slot;
+        // A host reads the new controller before (or without) handing it
+        // this state: its values, and so its texts, are the processor's.
+        EXPECT_EQ(controller->getParamNormalized(ids::id_of(q)), static_cast<double>(state[slot]))
+            << "slot " << slot;
     }
     for (int i = 0; i < controller->getParameterCount(); ++i) {
         ParameterInfo info{};

@@ -43,6 +43,7 @@ session)
     cat "$work/session.out"; exit 1; }
   expect "$work/session.out" "check: active true"
   expect "$work/session.out" "check: inputs 2 outputs 2"
+  expect "$work/session.out" "check: fresh in gain 0.3333"
   expect "$work/session.out" "[VLT650-VST3 Controller] received: [VLT650-VST3] setActive (true)"
   expect "$work/session.out" "[VLT650-VST3 Controller] received: [VLT650-VST3] setActive (false)"
   expect "$work/session.out" "check: closed"

@@ -13,6 +13,8 @@ assert(track:add_processor_by_index(plugin, 0, nil, true) == 0, "could not add t
 track:input():audio(0):connect("system:capture_1")
 track:input():audio(1):connect("system:capture_2")
 track:monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput, PBD.GroupControlDisposition.NoGroup)
+-- What a fresh insert shows: In Gain as the processor runs it (0 dB).
+print(string.format("check: fresh in gain %.4f", ARDOUR.LuaAPI.get_processor_param(plugin, 0, true)))
 -- Threshold -20 dB, ratio 20:1, effect in (Ardour's indices follow the declared order).
 ARDOUR.LuaAPI.set_processor_param(plugin, 1, 1.0)
 ARDOUR.LuaAPI.set_processor_param(plugin, 4, 1.0)

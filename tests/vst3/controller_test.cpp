@@ -261,8 +261,14 @@ TEST_F(ControllerTest, ComponentStateWithAStreamThatLiesAboutShortReads)
         auto* stream = new MemoryStream(c.bytes);
         stream->lieOnShortRead = true;
         stream->seek(0, IBStream::kIBSeekEnd, nullptr);  // the controller rewinds
+        handler->log.clear();
         EXPECT_EQ(controller->setComponentState(stream), c.result) << c.bytes.size();
         stream->release();
+        // An applied state has the host read every value again (a host's
+        // copy may still hold the declared defaults); a refused one not.
+        const std::vector<std::string> reread = {"restartComponent 4"};
+        EXPECT_EQ(handler->log, c.result == kResultOk ? reread : std::vector<std::string>{})
+            << c.bytes.size();
         EXPECT_EQ(controller->getParamNormalized(97), c.hostBypass) << c.bytes.size();
         EXPECT_FLOAT_EQ(static_cast<float>(controller->getParamNormalized(1)), static_cast<float>(c.thresh));
         EXPECT_FLOAT_EQ(static_cast<float>(controller->getParamNormalized(6)), static_cast<float>(c.meter));

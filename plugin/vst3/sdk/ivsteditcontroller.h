@@ -28,6 +28,11 @@ struct ParameterInfo {
     int32 flags;
 };
 
+// restartComponent's flags (those used here).
+enum RestartFlags : int32 {
+    kParamValuesChanged = 1 << 2,  // the host reads every parameter's value again
+};
+
 struct IComponentHandler : FUnknown {
     VST3_INTERFACE_IID(IComponentHandler);
     virtual tresult PLUGIN_API beginEdit(ParamID id) = 0;
