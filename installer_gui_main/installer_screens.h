@@ -40,7 +40,6 @@ public:
     void create_main_drawables();
     void register_main_callbacks();
     void show_main_window();
-    int main_window() const { return main_; }
 
     // Screens, called by the flow.
     void show_other_instance(const char* heading);

@@ -53,7 +53,6 @@ public:
     int get_line_height() const { return line_height_; }
     const int* get_decode_table() const { return dec_; }
     const int* get_encode_table() const { return enc_; }
-    AFX_engine* get_engine() const { return engine_; }
 
     // The foreground of the gamma-correct forms below (r, g, b 0..255 each).
     // It is the calling thread's own: one font engine serves every editor of

@@ -23,6 +23,7 @@ public:
     void set_rotary_control_pos_y(int v) { geo_.pos_y = v; }
     void set_rotary_control_pad_left(int v) { geo_.pad_left = v; }
     void set_rotary_control_pad_top(int v) { geo_.pad_top = v; }
+    // Accepted and ignored, as every widget's right and bottom pads.
     void set_rotary_control_pad_right(int) {}
     void set_rotary_control_pad_bottom(int) {}
     void set_rotary_control_nframes(int v) { nframes_ = v; }
@@ -32,7 +33,7 @@ public:
     void set_rotary_control_pixbuf(afx_pixbuf* p) { strip_ = p; }
     void set_front_panel_pixbuf(afx_pixbuf* p) { panel_ = p; }
     void set_detent_value(float v) { detent_ = v; }
-    void set_detent_spring_value(float) {}
+    void set_detent_spring_value(float) {}  // accepted; the detent has no spring
     void set_offset_x(int v) { geo_.offset_x = v; }
     void set_offset_y(int v) { geo_.offset_y = v; }
     void set_control_dirty(bool v) { dirty_ = v; }

@@ -38,8 +38,6 @@ public:
     struct column;  // taps of one destination column, in both kernels' forms
 
 private:
-    void make_pairs();
-
     kernels kernels_;
     int span_, cols_, padded_cols_;
     std::unique_ptr<uint8_t[]> block_;

@@ -28,6 +28,8 @@ public:
     void set_pushbutton_latching_pos_y(int v) { geo_.pos_y = v; }
     void set_pushbutton_latching_pad_left(int v) { geo_.pad_left = v; }
     void set_pushbutton_latching_pad_top(int v) { geo_.pad_top = v; }
+    // The right and bottom pads are accepted and change nothing: no drawing
+    // or hit test reads them.
     void set_pushbutton_latching_pad_right(int) {}
     void set_pushbutton_latching_pad_bottom(int) {}
     void set_pushbutton_latching_nframes(int v) { nframes_ = v; }
@@ -73,6 +75,8 @@ public:
     void set_bar_meter_pos_y(int v) { geo_.pos_y = v; }
     void set_bar_meter_pad_left(int v) { geo_.pad_left = v; }
     void set_bar_meter_pad_top(int v) { geo_.pad_top = v; }
+    // The right and bottom pads and the frame count are accepted and change
+    // nothing: the strip holds one lit and one unlit image.
     void set_bar_meter_pad_right(int) {}
     void set_bar_meter_pad_bottom(int) {}
     void set_bar_meter_nframes(int) {}

@@ -23,16 +23,6 @@ inline afx_pixel_layout afx_layout_of(const XImage* im)
     return afx_pixel_layout::unsupported;
 }
 
-inline afx_scale::layout afx_core_layout(afx_pixel_layout l)
-{
-    switch (l) {
-    case afx_pixel_layout::rgb888: return afx_scale::layout::rgb888;
-    case afx_pixel_layout::rgb565: return afx_scale::layout::rgb565;
-    case afx_pixel_layout::rgb555: return afx_scale::layout::rgb555;
-    default: return afx_scale::layout::unsupported;
-    }
-}
-
 inline unsigned long afx_pack(afx_pixel_layout l, int r, int g, int b)
 {
     switch (l) {

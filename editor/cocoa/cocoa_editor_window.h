@@ -92,7 +92,6 @@ public:
     double backing_scale() const { return backing_scale_; }
     float ui_size() const { return core_.ui_size(); }
     bool mono() const { return core_.mono(); }
-    bool resize_dragging() const { return core_.resize_active(); }
     int banner_ticks() const { return core_.banner_ticks(); }
     const char* banner_text() const { return panel_.banner_text(); }  // what the banner shows
     float value(Widget w) const { return panel_.value(w); }           // 0..99; 0 for widgets this build lacks

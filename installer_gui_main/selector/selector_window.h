@@ -61,6 +61,7 @@ public:
     void configure_file_list_viewport();
     void refresh_file_list();
     void redraw_file_list_scroller();
+    // Does nothing: the view port is drawn where the list changes and on expose.
     void redraw_file_list_viewport() {}
     // The name at a point of the list drawable (scaled pixels), or null.
     const char* get_filename_at_position(int x, int y, int* index) const;
@@ -70,7 +71,6 @@ public:
     const CDirListing& listing() const { return listing_; }
     const char* chosen_path() const { return chosen_path_; }
     int window_index() const { return window_; }
-    afx_pixbuf* backing_buffer() const { return backing_; }
     int scaled_width() const { return scaled_w_; }
     int scaled_height() const { return scaled_h_; }
     float magnification() const { return magnification_; }

@@ -38,7 +38,6 @@ public:
     bool get_hidden() const { return hidden_; }
     void set_caption(const char* text);
     void clear_caption() { caption_[0] = 0; }
-    const char* get_caption() const { return caption_; }
     int get_block_position() const { return block_pos_; }
     int get_block_step() const { return block_step_; }
 

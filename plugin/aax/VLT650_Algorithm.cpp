@@ -69,7 +69,7 @@ void process_instance(const SVLT650_Alg_Context& c)
         if (Channels == 2)
             std::memmove(outR, inR, sizeof(float) * static_cast<size_t>(frames));
     }
-    *c.mMetersPP[0] = meter_from_gain<AaxPrecision>(gain);
+    *c.mMetersPP[0] = vlt::meter_from_gain<AaxPrecision>(gain);
 }
 
 template <int Channels>

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "knob_ranges.h"
 #include "plug_precision.h"
 
-namespace vlt::params {
+namespace vlt {
 
 template <class Precision>
 float meter_from_gain(float g)
@@ -17,12 +18,13 @@ float meter_from_gain(float g)
     using Real = typename Precision::Meter;
     if (!(g > 0.0f))
         return 0.0f;
+    const Real full_scale_db = static_cast<Real>(params::kMeterFullScaleDb);
     const Real reduction_db = Real(20) * std::log10(Real(1) / static_cast<Real>(g));
-    const Real m = std::min(reduction_db, Real(20)) / Real(20);
+    const Real m = std::min(reduction_db, full_scale_db) / full_scale_db;
     // Positive zero for no reduction: the value is saved with VST3 state.
     if (!(m > Real(0)))
         return 0.0f;
     return m < Real(1) ? static_cast<float>(m) : 1.0f;
 }
 
-}  // namespace vlt::params
+}  // namespace vlt

@@ -26,7 +26,7 @@ const vlt::editor::EditorBuild& kBuild = vlt::editor::kCocoaVst2Build;
 // Edits go to the plug-in, which runs its own parameter path and tells the
 // host; the step buttons select the plug-in's programs; a UI-size change
 // resizes the view, then the host's window through the plug-in.
-using Vst2Parts = mac::ViewParts<vlt::editor::Vst2EditorHost>;
+using Vst2Parts = mac::ViewParts<vst2::Vst2EditorHost>;
 
 }  // namespace
 

@@ -35,6 +35,6 @@ void CPlug::process(float** inputs, float** outputs, long frames)
         done += n;
     }
     setParameter(vlt::params::vst2::index_of(vlt::params::kMeter),
-                 vlt::params::meter_from_gain<vlt::params::Vst2Precision>(g));
+                 vlt::meter_from_gain<vlt::params::Vst2Precision>(g));
     events = nullptr;
 }

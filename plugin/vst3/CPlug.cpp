@@ -197,7 +197,7 @@ void CPlug::runBlock(ProcessData& data)
     }
     outBus.silenceFlags = 0;
     if (frames > 0)
-        meter_ = params::meter_from_gain<params::Vst3Precision>(gain);
+        meter_ = ::vlt::meter_from_gain<params::Vst3Precision>(gain);
 }
 
 void CPlug::sendMeter(IParameterChanges* changes)

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace vlt::params;
+using vlt::meter_from_gain;
 
 template <class Precision>
 std::string shown(int index, float v)

@@ -3,10 +3,9 @@
 # fails an unformatted one, and fails (instead of finding "0 differ") when
 # clang-format itself fails: a config it cannot read, a file it cannot open.
 set -u
-check="$(cd "$(dirname "$0")" && pwd)/check_format.sh"
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
-failures=0
+here=$(cd "$(dirname "$0")" && pwd)
+check="$here/check_format.sh"
+. "$here/tree_check_cases.sh"
 
 # tree NAME CONFIG: a git checkout with one formatted source, a.cpp.
 tree() {
@@ -15,21 +14,6 @@ tree() {
     printf '%s\n' "$2" >.clang-format
     printf 'int x;\n' >a.cpp
     git init -q . && git add .clang-format a.cpp || exit 2
-}
-
-# expect NAME STATUS TEXT: check_format.sh on tree NAME exits with STATUS
-# and says TEXT.
-expect() {
-    local out status
-    out=$("$check" "$work/$1" 2>&1)
-    status=$?
-    if [ $status -ne "$2" ] || [[ "$out" != *"$3"* ]]; then
-        echo "FAIL $1: exit $status (expected $2), output:"
-        echo "$out"
-        failures=$((failures + 1))
-    else
-        echo "ok $1: exit $status, \"$3\""
-    fi
 }
 
 tree formatted 'BasedOnStyle: LLVM'

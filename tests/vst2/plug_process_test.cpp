@@ -165,7 +165,7 @@ TEST(PlugProcess, MeterIsSentOncePerBlock)
         for (const auto& s : sent)
             EXPECT_EQ(s.index, 8);
         const float m = sent.back().value;
-        EXPECT_EQ(m, vlt::params::meter_from_gain<vlt::params::Vst2Precision>(host.dsp().current_gain()));
+        EXPECT_EQ(m, vlt::meter_from_gain<vlt::params::Vst2Precision>(host.dsp().current_gain()));
         EXPECT_EQ(host.plug().meter_value(), m);
         EXPECT_GE(m, c.low);
         EXPECT_LE(m, c.high);

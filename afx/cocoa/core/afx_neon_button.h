@@ -19,6 +19,7 @@ public:
     void set_pushbutton_neon_pos_y(int v) { geo_.pos_y = v; }
     void set_pushbutton_neon_pad_left(int v) { geo_.pad_left = v; }
     void set_pushbutton_neon_pad_top(int v) { geo_.pad_top = v; }
+    // Accepted and ignored, as every widget's right and bottom pads.
     void set_pushbutton_neon_pad_right(int) {}
     void set_pushbutton_neon_pad_bottom(int) {}
     void set_pushbutton_neon_nframes(int v) { nframes_ = v; }

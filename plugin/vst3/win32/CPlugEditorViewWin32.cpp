@@ -21,8 +21,6 @@ namespace {
 
 void messageBox(const char* text) { MessageBoxA(nullptr, text, nullptr, MB_OK); }
 
-CPlugEditorViewWin32::FailureNotice gFailureNotice = messageBox;
-
 float engineScale() { return G_GUI_engine ? window_ext(*G_GUI_engine).get_optimum_scale_factor() : 1.0f; }
 
 // The panel magnified as far as both sides allow, never below the display
@@ -44,17 +42,12 @@ WindowHooks failureHooks()
     WindowHooks hooks;
     hooks.notice = [](WindowHooks::Notice notice) {
         if (notice == WindowHooks::Notice::kNoWidgets)
-            gFailureNotice("Failed to create GUI objects");
+            messageBox("Failed to create GUI objects");
     };
     return hooks;
 }
 
 }  // namespace
-
-void CPlugEditorViewWin32::setFailureNotice(FailureNotice notice)
-{
-    gFailureNotice = notice ? notice : messageBox;
-}
 
 CPlugEditorViewWin32::CPlugEditorViewWin32(CPlugController* controller, const ViewRect* rect)
     : CPlugEditorView(controller, rect), controller_(controller), host_(controller),

@@ -26,11 +26,6 @@ public:
     // The module's engine goes (ExitDll): the window and images go first.
     void releaseEngine();
 
-    // What shows "Failed to create GUI objects"; a modal box by default,
-    // replaceable where nobody can press OK.
-    using FailureNotice = void (*)(const char* text);
-    static void setFailureNotice(FailureNotice notice);
-
 protected:
     ViewRect sizeRequested(const ViewRect& rect) override;
     void sizeApplied(const ViewRect& rect) override;

@@ -25,7 +25,7 @@ class AFX_font_engine;
 extern AFX_engine* G_GUI_engine;
 extern AFX_font_engine* G_FONT_engine;
 
-namespace vlt::editor {
+namespace vst2 {
 
 class Vst2EditorBase : public CPlugEditor {
 public:
@@ -39,32 +39,32 @@ public:
     // Any host thread; the title waits under its own lock for the next open.
     void set_plugin_name(const char* title) override;
 
-    const CEditorCore& core() const { return core_; }
+    const vlt::editor::CEditorCore& core() const { return core_; }
 
 protected:
     // The rest on the host's UI thread, where the window opens.
     // rect_answer: what getRect returns on this window system.
-    Vst2EditorBase(CPlug* plug, const EditorBuild& build, bool rect_answer);
+    Vst2EditorBase(CPlug* plug, const vlt::editor::EditorBuild& build, bool rect_answer);
 
     // False, logged, while the module has no engine.
     static bool engine_running();
     // The window's size for an open: the UI size the plug-in keeps, at the
     // display's scale, now the core's.
-    EditorSize size_for_open();
+    vlt::editor::EditorSize size_for_open();
     void copy_title(char* text, std::size_t size);
     static void log_line(const char* text);
     // The window's title and the open's log lines.
-    WindowHooks window_hooks();
+    vlt::editor::WindowHooks window_hooks();
 
-    Vst2EditorHost host_;  // the plug-in's edit path
-    CPanelView panel_;     // drawn with the module's engines
-    CEditorCore core_;
+    Vst2EditorHost host_;            // the plug-in's edit path
+    vlt::editor::CPanelView panel_;  // drawn with the module's engines
+    vlt::editor::CEditorCore core_;
 
 private:
     const bool rect_answer_;
-    ERect rect_{0, 0, kPanelHeight, kPanelWidth};
+    ERect rect_{0, 0, vlt::editor::kPanelHeight, vlt::editor::kPanelWidth};
     std::mutex title_mutex_;
     char title_[256] = "VLT650 BrindleDSP";
 };
 
-}  // namespace vlt::editor
+}  // namespace vst2

@@ -5,7 +5,9 @@
 #include "AudioEffectX.h"
 #include "host_map.h"
 
-namespace vlt::editor {
+namespace vst2 {
+
+using namespace vlt::editor;
 
 namespace {
 
@@ -62,4 +64,4 @@ void Vst2EditorHost::size_window(int width, int height)
         plug_->sizeWindow(width, height);
 }
 
-}  // namespace vlt::editor
+}  // namespace vst2

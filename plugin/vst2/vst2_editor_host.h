@@ -8,9 +8,9 @@
 
 class AudioEffectX;
 
-namespace vlt::editor {
+namespace vst2 {
 
-class Vst2EditorHost final : public EditorHost {
+class Vst2EditorHost final : public vlt::editor::EditorHost {
 public:
     explicit Vst2EditorHost(AudioEffectX* plug = nullptr) : plug_(plug) {}
     void attach(AudioEffectX* plug) { plug_ = plug; }
@@ -18,9 +18,9 @@ public:
     // The UI size the plug-in keeps, which sizes the window before an open.
     float ui_size() const;
 
-    void begin_edit(Control control) override;
-    void set_value(Control control, float value) override;
-    void end_edit(Control control) override;
+    void begin_edit(vlt::editor::Control control) override;
+    void set_value(vlt::editor::Control control, float value) override;
+    void end_edit(vlt::editor::Control control) override;
     void set_ui_size(float ui_size) override;
     void set_program(int program) override;
     void program_name(char* text) override;
@@ -30,4 +30,4 @@ private:
     AudioEffectX* plug_;
 };
 
-}  // namespace vlt::editor
+}  // namespace vst2

@@ -6,7 +6,6 @@
 
 #include "CEditorGUI.h"
 #include "afx/x11/afx_engine_x11.h"
-#include "plugin/vst2/CPlug.h"
 #include "afx_font_engine.h"
 
 AFX_engine* G_GUI_engine = nullptr;

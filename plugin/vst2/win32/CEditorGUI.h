@@ -6,7 +6,7 @@
 #include "vst2_editor_base.h"
 #include "win32_editor_window.h"
 
-class CEditorGUI : public vlt::editor::Vst2EditorBase {
+class CEditorGUI : public vst2::Vst2EditorBase {
 public:
     explicit CEditorGUI(CPlug* plug);
     ~CEditorGUI() override;

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "CPlug.h"
 #include "afx/afx_engine_windows.h"
-#include "plugin/vst2/CPlug.h"
 
-namespace vlt::editor {
+namespace vst2 {
+
+using namespace vlt::editor;
 
 Vst2EditorBase::Vst2EditorBase(CPlug* plug, const EditorBuild& build, bool rect_answer)
     : CPlugEditor(plug), host_(plug), panel_(G_GUI_engine, G_FONT_engine), core_(build, host_, panel_),
@@ -97,4 +99,4 @@ void Vst2EditorBase::log_line(const char* text)
     std::fflush(stdout);
 }
 
-}  // namespace vlt::editor
+}  // namespace vst2
