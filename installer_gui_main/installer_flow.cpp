@@ -9,6 +9,7 @@
 #include "afx/x11/afx_engine_x11.h"
 #include "installer_config.h"
 #include "installer_log.h"
+#include "installer_password.h"
 #include "installer_run_state.h"
 #include "installer_waits.h"
 #include "payload_data.h"
@@ -68,11 +69,11 @@ lock_check check_lock_file(installer_run& run)
     return lock_check::ours;
 }
 
-bool check_password(installer_run& run)
+bool check_password(const installer_run& run, const CSecretText& password)
 {
     switch (run.auth_method) {
-    case auth_sudo: return run.priv->sudo_check_password(run.password_copy.c_str());
-    case auth_su: return run.priv->su_check_password(run.password_copy.c_str());
+    case auth_sudo: return run.priv->sudo_check_password(password.c_str());
+    case auth_su: return run.priv->su_check_password(password.c_str());
     default: return false;
     }
 }
@@ -134,19 +135,9 @@ void final_message(installer_run& run, const char* first, const char* second)
 // Until the password works: false when the run was aborted meanwhile.
 bool password_screens(installer_run& run)
 {
-    for (;;) {
-        run.screens->begin_password_wait();
-        if (!wait_for_flag(flags().password_entered))
-            return false;
-        run.screens->take_password(run.password_copy);
-        if (check_password(run))
-            break;
-        run.password_copy.wipe();
-        if (aborted())
-            return false;
-        run.screens->show_wrong_password(installer_heading());
-        flags().password_entered.store(0);
-    }
+    if (!ask_for_password(*run.screens, run.password_copy,
+                          [&run](const CSecretText& password) { return check_password(run, password); }))
+        return false;
     log_printf("** INFO ** %s: Password OK\n", title());
     return !aborted();
 }

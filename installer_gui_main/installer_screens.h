@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "afx/afx_engine.h"
+#include "installer_password.h"
 #include "widgets/message_panel.h"
 #include "widgets/password_entry.h"
 #include "widgets/progress_bar.h"
@@ -18,7 +19,7 @@
 class AFX_font_engine;
 class CSecretText;
 
-class CInstallerScreens {
+class CInstallerScreens final : public CPasswordScreens {
 public:
     CInstallerScreens(AFX_engine* engine, AFX_font_engine* font, float ui_scale);
     ~CInstallerScreens();  // frees the windows' objects; the GUI thread must be stopped
@@ -45,10 +46,10 @@ public:
     void show_other_instance(const char* heading);
     // The lock file is another user's: they, not this user, can remove it.
     void show_other_users_lock(const char* heading, const char* owner);
-    void begin_password_wait();
+    void begin_password_wait() override;
     // Takes the typed text once, without control characters, and wipes the entry.
-    void take_password(CSecretText& out);
-    void show_wrong_password(const char* heading);
+    void take_password(CSecretText& out) override;
+    void show_wrong_password(const char* heading) override;
     void show_installing(const char* heading);
     void set_progress(const char* caption, float value, int mode);
     void set_progress_value(float value);

@@ -187,13 +187,27 @@ void AFX_engine::backend::add_active(int index)
     }
 }
 
-void AFX_engine_x11::afx_add_afx_window_to_active_list(int index) { b_->add_active(index); }
+// The GUI thread changes the active list as it frees a slot, under the
+// display mutex; a caller on another thread sees it before or after that,
+// never half done (in_use already false, the entry still listed).
+void AFX_engine_x11::afx_add_afx_window_to_active_list(int index)
+{
+    afx_lock dl(b_->display_mx);
+    b_->add_active(index);
+}
 
-void AFX_engine_x11::afx_remove_afx_window_from_active_list(int index) { b_->remove_active(index); }
+void AFX_engine_x11::afx_remove_afx_window_from_active_list(int index)
+{
+    afx_lock dl(b_->display_mx);
+    b_->remove_active(index);
+}
 
 int AFX_engine_x11::afx_active_window(int position) const
 {
-    return position >= 0 && position < AFX_MAX_WINDOWS ? b_->active[position] : -1;
+    if (position < 0 || position >= AFX_MAX_WINDOWS)
+        return -1;
+    afx_lock dl(b_->display_mx);
+    return b_->active[position];
 }
 
 void AFX_engine_x11::afx_window_invalidate_procs(int index)

@@ -330,38 +330,6 @@ int InstallerRun::wait_exit(int timeout_ms)
     return -1;
 }
 
-bool InstallerRun::has_children() const
-{
-    const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
-    std::error_code ec;
-    for (const auto& t : std::filesystem::directory_iterator(tasks, ec)) {
-        std::string kids = read_file(t.path().string() + "/children");
-        if (kids.find_first_not_of(" \n") != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-bool InstallerRun::wait_children_done(int timeout_ms, int quiet_ms) const
-{
-    const long long end = now_ms() + timeout_ms;
-    bool seen = false;
-    long long quiet_since = 0;
-    while (now_ms() < end) {
-        if (has_children()) {
-            seen = true;
-            quiet_since = 0;
-        } else if (seen) {
-            if (quiet_since == 0)
-                quiet_since = now_ms();
-            if (now_ms() - quiet_since >= quiet_ms)
-                return true;
-        }
-        usleep(10000);
-    }
-    return false;
-}
-
 void InstallerRun::send_signal(int sig) const
 {
     if (pid_ > 0)

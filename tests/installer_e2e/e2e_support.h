@@ -83,15 +83,11 @@ public:
     int wait_for_any_log(const std::vector<std::string>& texts, int timeout_ms) const;
     // Exit status; -1 on the deadline, -2 when ended by a signal.
     int wait_exit(int timeout_ms);
-    // Waits until the run has started a child and has had none for `quiet_ms`.
-    bool wait_children_done(int timeout_ms, int quiet_ms) const;
     void send_signal(int sig) const;
     std::string log() const;
     pid_t pid() const { return pid_; }
 
 private:
-    bool has_children() const;
-
     pid_t pid_ = -1;
     std::string log_path_;
     std::string start_error_;

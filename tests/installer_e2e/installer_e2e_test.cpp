@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +42,8 @@ constexpr int kMainOkX = 300, kMainOkY = 366;
 constexpr int kSelectorOkX = 48, kSelectorOkY = 376;
 constexpr int kSelectorCancelX = 128;
 constexpr int kListX = 18, kListY = 82;  // where the selector's list starts
+constexpr int kMainWidth = 600;
+constexpr int kBelowTextY = 220;  // below the panel's last line, above the widget row
 
 constexpr int kFast = 10;  // percent of the fixed pauses in the test build
 
@@ -280,23 +283,60 @@ protected:
         }
     }
 
-    // Whether row `row` of a selector's list shows any text, as the server has it.
-    bool row_has_text(unsigned long selector, int row) const
+    // A box of a window's pixels as the server has them, row by row (0xRRGGBB
+    // at depth 24); empty when they cannot be read.
+    std::vector<unsigned long> pixels_of(unsigned long window, int x, int y, int w, int h) const
     {
+        std::vector<unsigned long> out;
         Display* d = XOpenDisplay(xvfb->display_name().c_str());
         if (!d)
-            return false;
-        bool text = false;
-        if (XImage* im =
-                XGetImage(d, selector, kListX + 20, kListY + 16 * row, 160, 16, AllPlanes, ZPixmap)) {
-            const unsigned long first = XGetPixel(im, 0, 0);
-            for (int y = 0; y < im->height && !text; ++y)
-                for (int x = 0; x < im->width && !text; ++x)
-                    text = XGetPixel(im, x, y) != first;
+            return out;
+        if (XImage* im = XGetImage(d, window, x, y, w, h, AllPlanes, ZPixmap)) {
+            for (int py = 0; py < im->height; ++py)
+                for (int px = 0; px < im->width; ++px)
+                    out.push_back(XGetPixel(im, px, py));
             XDestroyImage(im);
         }
         XCloseDisplay(d);
-        return text;
+        return out;
+    }
+
+    // Whether row `row` of a selector's list shows any text, as the server has it.
+    bool row_has_text(unsigned long selector, int row) const
+    {
+        const std::vector<unsigned long> row_pixels =
+            pixels_of(selector, kListX + 20, kListY + 16 * row, 160, 16);
+        for (unsigned long p : row_pixels)
+            if (p != row_pixels.front())
+                return true;
+        return false;
+    }
+
+    // Whether the main window, as the server has it, shows the screen that
+    // follows a wrong password: the panel dimmed (nothing between the text
+    // and the widget row brighter than half), with white text on lines 2, 3
+    // and 5 and none on lines 1 and 4, which tells it from the dimmed lock
+    // refusal. Its state (the entry's focus among it) is set before any of
+    // it is drawn.
+    bool shows_retry_screen(unsigned long main_window) const
+    {
+        constexpr auto brightest = [](unsigned long p) {
+            return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff});
+        };
+        const auto any_white = [&](const std::vector<unsigned long>& px) {
+            return std::any_of(px.begin(), px.end(), [&](unsigned long p) { return brightest(p) >= 0xc0; });
+        };
+        // A panel line's glyphs lie within 12 pixels above and 4 below its
+        // baseline, at 24 + 16 x line.
+        const auto line_has_text = [&](int line) {
+            return any_white(pixels_of(main_window, 0, 12 + 16 * line, kMainWidth, 16));
+        };
+        const std::vector<unsigned long> below_text = pixels_of(main_window, 0, kBelowTextY, kMainWidth, 120);
+        if (below_text.empty() || std::any_of(below_text.begin(), below_text.end(),
+                                              [&](unsigned long p) { return brightest(p) > 0x7f; }))
+            return false;
+        return line_has_text(2) && line_has_text(3) && line_has_text(5) && !line_has_text(1) &&
+               !line_has_text(4);
     }
 
     // The PRIMARY property of a window as any other X client sees it.
@@ -412,7 +452,11 @@ TEST_F(InstallerEndToEnd, SuRoadRetriesAfterAWrongPasswordAndInstallsAsRoot)
     o.cwd = work;
     ASSERT_TRUE(started(run, o, "su"));
     ASSERT_NO_FATAL_FAILURE(type_password(run, "not the password", kHang));
-    ASSERT_TRUE(run.wait_children_done(kHang, 300)) << "the password was never checked\n" << run.log();
+    // Keys reach the entry again once the retry screen is up.
+    const unsigned long main_window = window_of(run, kMainTitle, kHang);
+    ASSERT_TRUE(e2e::wait_for([&] { return shows_retry_screen(main_window); }, kHang))
+        << "the wrong password was never refused\n"
+        << run.log();
     EXPECT_EQ(run.log().find("Password OK"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(type_password(run, user->password(), kHang));
     ASSERT_TRUE(run.wait_for_log("Password OK", kHang)) << run.log();

@@ -37,7 +37,11 @@ protected:
         XSync(peer, False);
     }
 
+    // Members, so they outlive the loop: the GUI thread may still call a
+    // window's callbacks (a later repaint) after the test body has returned,
+    // until TearDown stops it.
     Recorder rec;
+    Recorder other;  // a second window's
 };
 
 TEST_F(Dispatch, ConfigureRecordsTheSizeAndQueuesTheWholeWindow)
@@ -74,11 +78,9 @@ TEST_P(ExposeClip, RepaintsOnlyInsideTheWindow)
 {
     const expose_case c = GetParam();
     const int i = open_recorded(200, 100);
-    Recorder marker_rec;
-    const int marker =
-        open_window(20, 20, 1.0f, &marker_rec, [&](int index) { marker_rec.attach(engine, index); });
-    ASSERT_TRUE(wait_until([&] { return marker_rec.count("expose") > 0; }));
-    marker_rec.clear();
+    const int marker = open_window(20, 20, 1.0f, &other, [&](int index) { other.attach(engine, index); });
+    ASSERT_TRUE(wait_until([&] { return other.count("expose") > 0; }));
+    other.clear();
     rec.clear();
 
     XEvent ev{};
@@ -92,7 +94,7 @@ TEST_P(ExposeClip, RepaintsOnlyInsideTheWindow)
     // Repaints run in window order in one turn: the later window's repaint
     // shows the first one has been handled.
     window_ext(engine).afx_queue_afx_draw_area_fixed(marker, 0, 0, 1, 1);
-    ASSERT_TRUE(wait_until([&] { return marker_rec.count("expose") > 0; }));
+    ASSERT_TRUE(wait_until([&] { return other.count("expose") > 0; }));
     const auto calls = rec.calls();
     if (!c.painted) {
         EXPECT_TRUE(calls.empty());
@@ -324,10 +326,9 @@ TEST_F(Dispatch, AnExposeCallbackMayDestroyItsOwnWindow)
     window_ext(engine).afx_queue_afx_draw_area_fixed(i, 0, 0, 10, 10);
     ASSERT_TRUE(wait_until([&] { return window_ext(engine).check_all_windows_closed(); }));
     // The loop goes on turning: a new window still gets its repaints.
-    Recorder again;
-    const int j = open_window(100, 100, 1.0f, &again, [&](int index) { again.attach(engine, index); });
+    const int j = open_window(100, 100, 1.0f, &other, [&](int index) { other.attach(engine, index); });
     window_ext(engine).afx_queue_afx_draw_area_fixed(j, 0, 0, 10, 10);
-    EXPECT_TRUE(wait_until([&] { return again.count("expose") > 0; }));
+    EXPECT_TRUE(wait_until([&] { return other.count("expose") > 0; }));
 }
 
 TEST_F(Dispatch, StopWithWindowsOpenFreesEverySlot)
