@@ -71,7 +71,7 @@ bool AfxWindowGlue::load_panel(int index)
 
 void AfxWindowGlue::start_callbacks(int index)
 {
-    window_ext(*engine_).set_gui_update_interval(core_.build().banner.tick_ms);
+    window_ext(*engine_).set_gui_update_interval(core_.build().tick_ms);
     relay_input<Callback>(*engine_, index);
     window_ext(*engine_).register_expose_callback(
         index, [](int x, int y, int w, int h, int, void* user) { Callback(user).glue().expose(x, y, w, h); });

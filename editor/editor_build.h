@@ -1,10 +1,13 @@
 #pragma once
 // What differs between the builds that share the editor core, one row per
-// build: texts and the banner's blank line, the host's parameter map, tick
-// and banner timing, the banner's scroll under a host's program change, mouse buttons, the double click, the resize corner and
-// its law, the knob's drag law, the preset buttons' range and sleep, the
-// switch's gesture and whether the view follows the backing scale.
-// Everything else about the editor is common code.
+// build: texts and the banner's blank line, the host's parameter map, the
+// GUI tick and the banner's countdown, the banner's scroll under a host's
+// program change and the row of its text it shows, mouse buttons, the
+// double click, the resize corner and its law, the knob's drag law, the
+// preset buttons' range and sleep, the switch's gesture and whether the
+// view follows the backing scale. Everything else about the editor is
+// common code; editor_build.cpp writes each row as its differences from
+// the editors' common row.
 #include "editor_layout.h"
 #include "host_map.h"
 #include "knob_model.h"
@@ -13,9 +16,8 @@ namespace vlt::editor {
 
 enum class ResizeAxis { kWidth, kHeight };
 
-// The banner's countdown, in GUI ticks of tick_ms.
+// The banner's countdown, in GUI ticks (EditorBuild::tick_ms).
 struct BannerTiming {
-    int tick_ms;
     int show_ticks;    // a fresh text starts the countdown here
     int version_at;    // the version line replaces it here
     int blank_at;      // and a blank line replaces that here
@@ -64,8 +66,7 @@ enum class PresetSleep { kAtVersion, kAtBlank };
 enum class ProgramScroll { kHome, kKeep };
 
 struct EditorBuild {
-    const char* version_format;  // banner version text, "%s" takes version
-    const char* version;
+    const char* version_text;  // the banner's version line, as it shows
     const char* threshold_format;
     const char* makeup_format;
     const char* effect_in_text;
@@ -75,6 +76,7 @@ struct EditorBuild {
     ResizeAxis resize_axis;  // which window edge divides a resize drag
     int program_count;       // preset buttons wrap within 0..program_count-1
     bool version_on_open;    // every open starts with the version text
+    int tick_ms;             // the GUI tick: every glue's timer runs on it
     BannerTiming banner;
     MeterRedraw meter_redraw;
     KnobLaw knob;
@@ -109,6 +111,9 @@ struct EditorBuild {
     // stayed (the Cocoa views invalidate every widget they redraw);
     // otherwise only a changed frame is repainted.
     bool repaint_same_frame = false;
+    // The banner shows its text buffer from row 0 (the Cocoa views), not
+    // from the glyphs' top.
+    bool banner_from_top = false;
 
     // The program a preset button selects from `from`: one step within
     // first_program..program_count-1, wrapping; from a program below that
@@ -121,13 +126,13 @@ struct EditorBuild {
     }
 };
 
-// The 50 ms tick of the Linux and Windows editors: a shown value stays
-// 2.5 s, then the version line 20 s, then a blank line; the status press
-// blanks after 2.5 s.
-inline constexpr BannerTiming kTimerTicks50ms = {50, 500, 450, 50, 100};
-// The Cocoa view's 20 ms tick: 2.5 s of value, then the version line
+// The countdown in the 50 ms ticks of the Linux and Windows editors: a
+// shown value stays 2.5 s, then the version line 20 s, then a blank line;
+// the status press blanks after 2.5 s.
+inline constexpr BannerTiming kTimerTicks50ms = {500, 450, 50, 100};
+// In the Cocoa views' 20 ms ticks: 2.5 s of value, then the version line
 // 22.5 s; the status press blanks after 2.5 s.
-inline constexpr BannerTiming kTimerTicks20ms = {20, 1250, 1125, 125, 250};
+inline constexpr BannerTiming kTimerTicks20ms = {1250, 1125, 125, 250};
 
 extern const EditorBuild kLinuxVst2Build;
 extern const EditorBuild kWindowsVst2Build;

@@ -37,7 +37,7 @@ public:
     // The window's size and where the panel sits in it.
     virtual const EditorSize& size() const = 0;
     // One GUI tick: what the window's timer runs, every tick_ms of the
-    // build's banner timing.
+    // build's row.
     virtual void tick() = 0;
 
 protected:

@@ -33,7 +33,7 @@ int CPanelView::create_gui_objects(int window)
 
 void CPanelView::init_widgets(int window)
 {
-    widgets_.place(*core_->build().layout, window);
+    widgets_.place(*core_->build().layout, core_->build().banner_from_top, window);
     show_values();
 }
 

@@ -98,7 +98,7 @@ bool PanelWidgets::create(const PanelLayout& layout, int window)
     return ok;
 }
 
-void PanelWidgets::place(const PanelLayout& layout, int window)
+void PanelWidgets::place(const PanelLayout& layout, bool banner_from_top, int window)
 {
     layout_ = &layout;
     afx_pixbuf* panel = images_[kFrontPanel];
@@ -112,7 +112,7 @@ void PanelWidgets::place(const PanelLayout& layout, int window)
         if (latches_[w])
             setup_button(latches_[w], vlt::editor::place(layout, w), panel, images_[w]);
     setup_meter(meter_, vlt::editor::place(layout, kMeter), panel, images_[kMeter]);
-    setup_banner(banner_, vlt::editor::place(layout, kBanner), panel, window);
+    setup_banner(banner_, vlt::editor::place(layout, kBanner), panel, window, banner_from_top);
 }
 
 void PanelWidgets::free()

@@ -30,8 +30,9 @@ public:
     // was made stays, for the next attempt).
     bool create(const PanelLayout& layout, int window);
     // Geometry, background and strips into every widget; the banner is
-    // readied for the toolkit window.
-    void place(const PanelLayout& layout, int window);
+    // readied for the toolkit window, its text shown from its buffer's top
+    // row when banner_from_top (the build's).
+    void place(const PanelLayout& layout, bool banner_from_top, int window);
     void free();
 
     bool has(Widget w) const;

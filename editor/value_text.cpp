@@ -64,7 +64,7 @@ const char* switch_text(const EditorBuild& b, float switch_value)
 void version_text(const EditorBuild& b, char* text, std::size_t size)
 {
     if (text && size > 0)
-        format_text(text, size, b.version_format, b.version);
+        format_text(text, size, "%s", b.version_text);
 }
 
 }  // namespace vlt::editor

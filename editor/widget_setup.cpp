@@ -89,10 +89,11 @@ void setup_meter(CBarMeterObject* w, const WidgetPlace& p, afx_pixbuf* panel, af
     w->set_offset_y(p.offset_y);
 }
 
-void setup_banner(CBannerObject* w, const WidgetPlace& p, afx_pixbuf* panel, int window)
+void setup_banner(CBannerObject* w, const WidgetPlace& p, afx_pixbuf* panel, int window, bool from_top)
 {
     w->set_front_panel_pixbuf(panel);
     w->set_value(0);
+    w->set_show_from_top(from_top);
     w->set_offset_x(p.offset_x);
     w->set_offset_y(p.offset_y);
     w->set_x_pos(p.pos_x);

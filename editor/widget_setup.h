@@ -17,7 +17,8 @@ void setup_button(CPushButtonLatchingObject* w, const WidgetPlace& p, afx_pixbuf
 void setup_neon(CPushButtonNeonObject* w, const WidgetPlace& p, afx_pixbuf* panel, afx_pixbuf* dark,
                 afx_pixbuf* lit);
 void setup_meter(CBarMeterObject* w, const WidgetPlace& p, afx_pixbuf* panel, afx_pixbuf* strip);
-// Also initialises the banner for the toolkit window.
-void setup_banner(CBannerObject* w, const WidgetPlace& p, afx_pixbuf* panel, int window);
+// Also initialises the banner for the toolkit window; from_top: the build
+// shows the banner's text from its buffer's top row.
+void setup_banner(CBannerObject* w, const WidgetPlace& p, afx_pixbuf* panel, int window, bool from_top);
 
 }  // namespace vlt::editor

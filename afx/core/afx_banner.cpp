@@ -1,15 +1,12 @@
 #include "afx_banner.h"
 
 #include "afx_font_engine.h"
-#include "vlt_build_variant.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int kPenX = 8;     // text starts 2 pixels inside the window at scroll 0
 constexpr int kWindowX = 6;  // first text-buffer column shown at scroll 0
-// The macOS views show the buffer from row 0.
-constexpr bool kShowFromTop = kVltVariant == vlt_variant::macos_build;
 }  // namespace
 
 CBannerObject::CBannerObject(AFX_engine* engine, AFX_font_engine* font) : engine_(engine), font_(font) {}
@@ -90,7 +87,7 @@ void CBannerObject::draw_banner(afx_pixbuf* target)
         return;
     // At the largest scroll the window would reach 6 columns past the
     // buffer: keep the copy inside it.
-    const int row = kShowFromTop ? 0 : frame_top_;
+    const int row = from_top_ ? 0 : frame_top_;
     const int width = std::min(x_size_, text_->width);
     const int height = std::min(y_size_, text_->height - row);
     const int col = std::clamp(scroll_ + kWindowX, 0, text_->width - width);

@@ -25,6 +25,8 @@ public:
     void set_bold(bool v) { bold_ = v; }
     void enable_frame(bool v) { frame_ = v; }
     void set_value(int scroll) { scroll_ = scroll; }
+    // Show the text buffer from row 0 rather than from the glyphs' top.
+    void set_show_from_top(bool v) { from_top_ = v; }
     int get_value() const { return scroll_; }
     void set_banner_has_focus(bool v) { focus_ = v; }
     bool get_banner_has_focus() const { return focus_; }
@@ -61,4 +63,5 @@ private:
     int scroll_ = 0;
     int max_chars_ = 0;
     bool initialised_ = false, focus_ = false, dirty_ = false, frame_ = true, bold_ = false;
+    bool from_top_ = false;
 };

@@ -31,9 +31,10 @@ double screen_backing_scale();
 // The window's scale, for viewDidChangeBackingProperties.
 double window_backing_scale(NSWindow* window);
 
-// The repeating 20 ms timer in the modal-panel, default and event-tracking
-// modes; it sends TimerCallback: to target (retained by the timer).
-NSTimer* start_gui_timer(id target);
+// The repeating GUI timer of tick_ms (the build row's tick) in the
+// modal-panel, default and event-tracking modes; it sends TimerCallback:
+// to target (retained by the timer).
+NSTimer* start_gui_timer(id target, int tick_ms);
 
 // Holds an object for a scope. A view's event and timer methods call its
 // host, and a host may close the editor and let go of the view from inside

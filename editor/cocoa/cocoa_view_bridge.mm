@@ -68,9 +68,9 @@ double window_backing_scale(NSWindow* window)
     return window ? [window backingScaleFactor] : 1.0;
 }
 
-NSTimer* start_gui_timer(id target)
+NSTimer* start_gui_timer(id target, int tick_ms)
 {
-    NSTimer* timer = [NSTimer timerWithTimeInterval:0.02
+    NSTimer* timer = [NSTimer timerWithTimeInterval:tick_ms / 1000.0
                                              target:target
                                            selector:@selector(TimerCallback:)
                                            userInfo:nil

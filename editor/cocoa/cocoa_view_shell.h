@@ -87,7 +87,8 @@
         if (!window_ || GUIUpdateTimer)                                                         \
             return;                                                                             \
         window_->open(reinterpret_cast<afx_sys_window>(parent));                                \
-        GUIUpdateTimer = vlt::mac::start_gui_timer(TheGUIUpdateTarget);                         \
+        const int tick_ms = window_->build().tick_ms;                                           \
+        GUIUpdateTimer = vlt::mac::start_gui_timer(TheGUIUpdateTarget, tick_ms);                \
     }                                                                                           \
     -(void)startEditorMain { [self startEditorMainIn:nil]; }                                    \
     -(void)stopEditor                                                                           \

@@ -89,6 +89,27 @@ TEST_F(banner_fixture, LargestScrollShowsTheBufferEnd)
                   afx_blend_channel(0, afx_pixel_at(text, 703, 1 + y)[0], 255));
 }
 
+// The window shows the text buffer from the glyphs' top (row 1 with this
+// font), or from row 0 for a banner set to show from the top.
+TEST_F(banner_fixture, ShowsTheBufferFromTheGlyphsTopOrFromRowZero)
+{
+    init(64);
+    banner.set_text("|Tg");
+    const afx_pixbuf* text = banner.get_text_pixbuf();
+    for (bool from_top : {false, true}) {
+        SCOPED_TRACE(from_top ? "from the top" : "from the glyphs' top");
+        banner.set_show_from_top(from_top);
+        banner.draw_banner(target);
+        const int first_row = from_top ? 0 : 1;
+        int differing = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 108; ++x)
+                differing += target.at(18 + x, 16 + 42 + y)[0] !=
+                             afx_blend_channel(0, afx_pixel_at(text, 6 + x, first_row + y)[0], 255);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(banner_fixture, RendersBoldShadowThenTextAndUndraws)
 {
     init(64);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vlt::editor {
 namespace {
 
@@ -25,21 +27,23 @@ Timeline run(BannerClock& c, int ticks)
     return t;
 }
 
-// In both tick periods a value shows 2.5 s and a status press blanks after
-// 2.5 s; the version line lasts 20 s at 50 ms ticks, 22.5 s at 20 ms.
+// In every row's tick period a value shows 2.5 s and a status press blanks
+// after 2.5 s; the version line lasts 20 s at 50 ms ticks, 22.5 s at 20 ms.
 TEST(BannerClock, TextThenVersionThenBlankInEachBuildsTicks)
 {
     struct Case {
         const EditorBuild* build;
         int tick_ms, version_at, blank_at, status_blank_at;
     } const cases[] = {
-        {&kLinuxVst2Build, 50, 50, 450, 50},
-        {&kWindowsAaxBuild, 50, 50, 450, 50},
-        {&kCocoaAuBuild, 20, 125, 1250 - 125, 125},
+        {&kLinuxVst2Build, 50, 50, 450, 50},          {&kWindowsVst2Build, 50, 50, 450, 50},
+        {&kWindowsVst3Build, 50, 50, 450, 50},        {&kWindowsAaxBuild, 50, 50, 450, 50},
+        {&kCocoaAuBuild, 20, 125, 1250 - 125, 125},   {&kCocoaVst2Build, 20, 125, 1250 - 125, 125},
+        {&kCocoaVst3Build, 20, 125, 1250 - 125, 125}, {&kCocoaAaxBuild, 20, 125, 1250 - 125, 125},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.build->log_name + std::string(" ") + k.build->host->format);
         BannerClock c(k.build->banner);
-        EXPECT_EQ(c.timing().tick_ms, k.tick_ms);
+        EXPECT_EQ(k.build->tick_ms, k.tick_ms);
         c.show();
         const Timeline t = run(c, 2000);
         EXPECT_EQ(t.version_at, k.version_at) << k.build->host->format;

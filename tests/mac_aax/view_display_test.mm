@@ -118,6 +118,7 @@ TEST_F(ViewOnDisplay, OpensAtItsSizeWithTheHostValuesAndTheMeter)
     EXPECT_FLOAT_EQ(value(vlt::editor::kEffectSwitch), 99);
     EXPECT_FLOAT_EQ(value(vlt::editor::kMeter), (1 - 0.75f) * 99);
     EXPECT_STREQ(editor_window().build().threshold_format, "Threshold %.1f dB");
+    EXPECT_EQ([[view valueForKey:@"GUIUpdateTimer"] timeInterval], 0.02);  // the 20 ms tick
     EXPECT_EQ([view GetAAXModifiersFromNSEvent:nil], 0u);
     EXPECT_EQ([view GetAAXModifiersFromNSEvent:event(NSRightMouseDown, NSMakePoint(0, 0))], 16u);
 }

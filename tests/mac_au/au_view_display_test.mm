@@ -99,6 +99,15 @@ TEST(AuViewFactory, AnswersAsAnAudioUnitViewFactory)
     EXPECT_EQ(AuViewHost::description(), "VLT650");
 }
 
+TEST(AuViewFactory, TheViewTicksEvery20ms)
+{
+    FakeAudioUnit unit;
+    AuViewHost host(unit);
+    NSTimer* timer = [host.view() valueForKey:@"GUIUpdateTimer"];
+    ASSERT_TRUE([timer isValid]);
+    EXPECT_EQ([timer timeInterval], 0.02);
+}
+
 TEST(AuViewFactory, ViewSizeFollowsTheUnitsUiSize)
 {
     struct Case {

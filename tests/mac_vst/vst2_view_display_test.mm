@@ -227,6 +227,13 @@ TEST_F(Vst2View, BannerBlanksAfterTheVersion)
     EXPECT_EQ(editor_window().banner_text(), std::string(32, ' '));
 }
 
+TEST_F(Vst2View, TheTimerTicksEvery20ms)
+{
+    NSTimer* timer = [view valueForKey:@"GUIUpdateTimer"];
+    ASSERT_TRUE([timer isValid]);
+    EXPECT_EQ([timer timeInterval], 0.02);
+}
+
 TEST_F(Vst2View, TickPollsTheMeter)
 {
     plug->control_update_meter(0.5f);

@@ -226,6 +226,13 @@ TEST_F(Vst3View, BannerBlanksWithSixteenBlanks)
     EXPECT_EQ(editor_window().banner_text(), std::string(16, ' '));
 }
 
+TEST_F(Vst3View, TheTimerTicksEvery20ms)
+{
+    NSTimer* timer = [view valueForKey:@"GUIUpdateTimer"];
+    ASSERT_TRUE([timer isValid]);
+    EXPECT_EQ([timer timeInterval], 0.02);
+}
+
 TEST_F(Vst3View, RemovedReleasesTheViewAndItsTimer)
 {
     EXPECT_EQ(vst3_panel::live_count(), 1);
