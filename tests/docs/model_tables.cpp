@@ -1,9 +1,12 @@
 #include "model_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CPlugFactory.h"
 #include "aax_param_ids.h"
@@ -78,6 +81,13 @@ public:
     }
     float value(int32_t index) const { return effect_ ? effect_->getParameter(effect_, index) : NAN; }
     int programs() const { return effect_ ? effect_->numPrograms : 0; }
+    // Stereo in place, as a host calls it.
+    void process(float* left, float* right, int32_t frames)
+    {
+        float* channels[2] = {left, right};
+        if (effect_)
+            effect_->processReplacing(effect_, channels, channels, frames);
+    }
 
 private:
     AEffect* effect_;
@@ -188,6 +198,31 @@ int program_named(const std::vector<std::string>& names, const std::string& pres
     return -1;
 }
 
+// The component of x at f Hz, as an amplitude (a whole number of cycles
+// of f fits into x).
+double amplitude_at(const std::vector<float>& x, double f, double rate)
+{
+    std::complex<double> sum = 0.0;
+    for (std::size_t n = 0; n < x.size(); ++n)
+        sum += static_cast<double>(x[n]) * std::polar(1.0, -2.0 * M_PI * f * static_cast<double>(n) / rate);
+    return 2.0 * std::abs(sum) / static_cast<double>(x.size());
+}
+
+double peak_of(const std::vector<float>& x)
+{
+    double p = 0.0;
+    for (float v : x)
+        p = std::max(p, std::fabs(static_cast<double>(v)));
+    return p;
+}
+
+std::string decibels(double ratio, const char* unit, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, 20.0 * std::log10(ratio), unit);
+    return text;
+}
+
 }  // namespace
 
 std::string trimmed(const std::string& s)
@@ -236,6 +271,33 @@ Table program_table()
         for (int k = 0; k < params::kProgramValues; ++k)
             row.push_back(shown(static_cast<Index>(k), preset.value[k]));
         t.rows.push_back(row);
+    }
+    return t;
+}
+
+Table clipper_table()
+{
+    constexpr double kRate = 44100.0, kTone = 1000.0;
+    constexpr int kSettle = 44100, kMeasured = 22050;  // 1 s, then 500 whole cycles
+    constexpr int kBlock = 512;
+    Table t;
+    t.header = {"1 kHz sine in", "peak", "1 kHz", "3 kHz"};
+    for (const double level : {-18.0, -12.0, -6.0}) {
+        Vst2Plugin plugin;  // its defaults: 1:1, effect in, at 44.1 kHz
+        const double a = std::pow(10.0, level / 20.0);
+        std::vector<float> in(kSettle + kMeasured), left, right;
+        for (std::size_t n = 0; n < in.size(); ++n)
+            in[n] = static_cast<float>(a * std::sin(2.0 * M_PI * kTone * static_cast<double>(n) / kRate));
+        left = right = in;
+        for (int at = 0; at < static_cast<int>(in.size()); at += kBlock)
+            plugin.process(&left[at], &right[at], std::min(kBlock, static_cast<int>(in.size()) - at));
+        const std::vector<float> x(in.begin() + kSettle, in.end()), y(left.begin() + kSettle, left.end());
+        const double fundamental = amplitude_at(y, kTone, kRate), third = amplitude_at(y, 3.0 * kTone, kRate);
+        char share[32];
+        std::snprintf(share, sizeof share, " (%.2f %%)", 100.0 * third / fundamental);
+        t.rows.push_back({decibels(a, "dBFS", 0), decibels(peak_of(y) / peak_of(x), "dB", 2),
+                          decibels(fundamental / amplitude_at(x, kTone, kRate), "dB", 2),
+                          decibels(third, "dBFS", 1) + share});
     }
     return t;
 }

@@ -1,5 +1,6 @@
-// Holds the README's parameter and factory-program tables to the parameter
-// model and the plug-ins' programs, cell by cell.
+// Holds the README's parameter, factory-program and soft-clipper tables to
+// the parameter model, the plug-ins' programs and the plug-in's audio, cell
+// by cell.
 //
 //   readme_tables_check README.md   exit 1 and each differing cell named
 //   readme_tables_check --print     the tables as they should read
@@ -71,8 +72,10 @@ int main(int argc, char** argv)
     }
     const docs::Table parameters = docs::parameter_table();
     const docs::Table programs = docs::program_table();
+    const docs::Table clipper = docs::clipper_table();
     if (std::string(argv[1]) == "--print") {
-        std::printf("%s\n%s", docs::markdown(parameters).c_str(), docs::markdown(programs).c_str());
+        std::printf("%s\n%s\n%s", docs::markdown(parameters).c_str(), docs::markdown(programs).c_str(),
+                    docs::markdown(clipper).c_str());
         return 0;
     }
     std::ifstream f(argv[1]);
@@ -83,8 +86,9 @@ int main(int argc, char** argv)
     std::vector<std::string> lines;
     for (std::string line; std::getline(f, line);)
         lines.push_back(line);
-    const int differences =
-        compare(lines, parameters, "parameter table") + compare(lines, programs, "program table");
+    const int differences = compare(lines, parameters, "parameter table") +
+                            compare(lines, programs, "program table") +
+                            compare(lines, clipper, "clipper table");
     std::printf("%s\n",
                 differences ? "the README's tables differ from the model" : "the tables match the model");
     return differences ? 1 : 0;
