@@ -129,7 +129,7 @@ TEST(ParamSweep, AaxAlgorithmAndTexts)
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
             expect_target(*instance.dsp(), q, v, "AAX ports");
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             const DelegateRow& d = kDelegates[q];
             std::string unit;
             expect_plain(model_plain(r, v) * d.scale, number_in(d.text(v), "", &unit),
@@ -141,16 +141,23 @@ TEST(ParamSweep, AaxAlgorithmAndTexts)
     }
 }
 
-// The host's texts of a value it hands in: the taper clamps it first.
+// The host's names of the knobs, and its texts of a value it hands in: the
+// taper clamps it first.
 TEST(ParamSweep, AaxHostTexts)
 {
     auto* p = static_cast<AAX_IACFEffectParameters_V2*>(VLT650_Parameters::Create());
     p->AddRef();
     ASSERT_EQ(p->Initialize(nullptr), 0);
+    // Every knob under its own id, named as its row says.
+    for (const P::KnobRow& row : P::kKnobs) {
+        AAX_CString name;
+        ASSERT_EQ(p->GetParameterName(P::aax::id_of(row.quantity), &name), 0);
+        EXPECT_STREQ(name.CString(), row.aax.name);
+    }
     for (float v : host_values())
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             const DelegateRow& d = kDelegates[q];
             const float taken = P::clamp_unit(v);
             AAX_CString text;
