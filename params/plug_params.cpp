@@ -6,13 +6,25 @@
 
 namespace vlt::params {
 
-const FactoryPreset kNamedPresetTable[kNamedPresets] = {
+constexpr FactoryPreset kNamedPresetTable[kNamedPresets] = {
     {"Light Vocal", {0.333333343f, 0.709999979f, 0.26262629f, 0.289444447f, 0.236197948f, 0.131500006f, 1}},
     {"Heavy Vocal", {0.333333343f, 0.735000014f, 0.341414154f, 0.342100024f, 0.710818648f, 0.184f, 1}},
     {"Snare Hit Long", {0.333333343f, 0.763000011f, 0.105050504f, 0.0526333265f, 1, 0.395000011f, 1}},
     {"Snare Hit Short", {0.333333343f, 0.763000011f, 0.105252519f, 0.708533347f, 1, 0.394499987f, 1}},
     {"Light Acoustic", {0.710555553f, 0.763000011f, 0.26313132f, 0.315788865f, 0.34182176f, 0, 1}},
 };
+
+// Each preset holds a value for every knob, then the switch: a preset
+// written without a knob's value would hand the switch's to that knob
+// and leave the switch out.
+constexpr bool presets_switched_in()
+{
+    for (const FactoryPreset& p : kNamedPresetTable)
+        if (p.value[kEffect] != 1.0f)
+            return false;
+    return true;
+}
+static_assert(presets_switched_in(), "every factory preset has the effect in");
 
 namespace {
 
