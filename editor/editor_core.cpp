@@ -10,7 +10,6 @@ namespace vlt::editor {
 
 namespace {
 
-constexpr float kInGainReset = 33.0f;
 constexpr int kEffectSlot = control_number(Control::kEffect);
 constexpr char kPowerOnText[] = " Power On ";
 constexpr char kPowerOffText[] = " Power Off ";
@@ -47,7 +46,7 @@ bool CEditorCore::power_on() const
 void CEditorCore::set_control(Control control, float value)
 {
     if (is_knob(control))
-        update_knob(control_number(control), value);
+        update_knob(knob_of(control), value);
     else if (control == Control::kEffect)
         update_switch(value);
     else if (control == Control::kUiSize)
@@ -73,10 +72,11 @@ void CEditorCore::set_host_parameter(const char* id, float value)
 
 void CEditorCore::update_knob(int knob, float v)
 {
-    cache_[knob].store(v);
+    const Widget w = knob_widget(knob);
+    cache_[control_number(knob_control(knob))].store(v);
     if (widgets_ready_.load()) {
-        values_[knob].store(clamp_knob(v * kKnobMax));
-        dirty_[knob].store(true);
+        values_[w].store(clamp_knob(v * kKnobMax));
+        dirty_[w].store(true);
         write_knob_text(knob);
     }
     redraw_flag_.store(true);
@@ -146,7 +146,7 @@ void CEditorCore::write_banner_text(const char* text)
 void CEditorCore::write_knob_text(int knob)
 {
     char text[kValueTextMax];
-    knob_value_text(build_, knob, values_[knob].load(), text, sizeof text);
+    knob_value_text(build_, knob, values_[knob_widget(knob)].load(), text, sizeof text);
     write_banner_text(text);
 }
 
@@ -181,7 +181,7 @@ void CEditorCore::init_editor()
         write_banner_text(text);
     }
     for (int k = 0; k < kKnobCount; ++k)
-        values_[k].store(clamp_knob(kKnobMax * cache_[k].load()));
+        values_[knob_widget(k)].store(clamp_knob(kKnobMax * cache_[control_number(knob_control(k))].load()));
     values_[kEffectSwitch].store(clamp_knob(kKnobMax * cache_[kEffectSlot].load()));
     for (Widget w : {kMeter, kStatusButton, kLeftButton, kRightButton})
         values_[w].store(0.0f);
@@ -315,8 +315,10 @@ void CEditorCore::gui_update_tick()
     if (repaint_pending_.exchange(false))
         view_.repaint_all();
     if (redraw_flag_.exchange(false)) {
-        for (Widget w : {kInGainKnob, kThresholdKnob, kAttackKnob, kReleaseKnob, kRatioKnob, kMakeupKnob,
-                         kEffectSwitch, kPowerButton, kStatusButton, kMeter, kBanner})
+        for (int k = 0; k < kKnobCount; ++k)
+            if (dirty_[knob_widget(k)].load())
+                redraw(knob_widget(k));
+        for (Widget w : {kEffectSwitch, kPowerButton, kStatusButton, kMeter, kBanner})
             if (dirty_[w].load())
                 redraw(w);
     }
@@ -359,12 +361,15 @@ void CEditorCore::end_gestures()
         t = false;
 }
 
-void CEditorCore::send_knob(int knob) { send(knob_control(knob), values_[knob].load() / kKnobMax); }
+void CEditorCore::send_knob(int knob)
+{
+    send(knob_control(knob), values_[knob_widget(knob)].load() / kKnobMax);
+}
 
 int CEditorCore::hit_knob(const Point& p)
 {
     for (int k = 0; k < kKnobCount; ++k)
-        if (hits(*build_.layout, static_cast<Widget>(k), p.x, p.y))
+        if (hits(*build_.layout, knob_widget(k), p.x, p.y))
             return k;
     return -1;
 }
@@ -373,20 +378,21 @@ void CEditorCore::step_knobs(const Point& p, int step)
 {
     const bool released = build_.buttons.wheel_then_release;  // a release ends the focus
     for (int k = 0; k < kKnobCount; ++k) {
-        const Widget w = static_cast<Widget>(k);
+        const Widget w = knob_widget(k);
+        const Control c = knob_control(k);
         if (!hits(*build_.layout, w, p.x, p.y))
             continue;
         velocity_[k] = 0.0f;
-        begin(knob_control(k));
-        focus_[k] = true;
-        values_[k].store(step_knob(values_[k].load(), step, place(*build_.layout, w).frames));
+        begin(c);
+        focus_[w] = true;
+        values_[w].store(step_knob(values_[w].load(), step, place(*build_.layout, w).frames));
         send_knob(k);
         show_knob_text(k);
         redraw(w);
-        end(knob_control(k));
-        touched_[k] = false;  // ended here: a following release must not end it again
+        end(c);
+        touched_[control_number(c)] = false;  // ended here: a following release must not end it again
         if (!released)
-            focus_[k] = false;
+            focus_[w] = false;
     }
     if (build_.banner_input && hits(*build_.layout, kBanner, p.x, p.y)) {
         if (released)
@@ -416,12 +422,11 @@ void CEditorCore::main_press(int x, int y)
 {
     const Point p = window_to_panel(size_, x, y);
     for (int k = 0; k < kKnobCount; ++k) {
-        if (!hits(*build_.layout, static_cast<Widget>(k), p.x, p.y) ||
-            host_.host_takes_press(knob_control(k), false))
+        if (!hits(*build_.layout, knob_widget(k), p.x, p.y) || host_.host_takes_press(knob_control(k), false))
             continue;
         velocity_[k] = 0.0f;
         begin(knob_control(k));
-        focus_[k] = true;
+        focus_[knob_widget(k)] = true;
         show_knob_text(k);
     }
     if (build_.banner_input && hits(*build_.layout, kBanner, p.x, p.y))
@@ -494,7 +499,7 @@ void CEditorCore::wheel(int x, int y, int step)
 void CEditorCore::button_release(int, int, int)
 {
     for (int k = 0; k < kKnobCount; ++k)
-        focus_[k] = false;
+        focus_[knob_widget(k)] = false;
     focus_[kEffectSwitch] = focus_[kStatusButton] = focus_[kPowerButton] = focus_[kBanner] = false;
     if (resize_active_) {
         resize_active_ = false;
@@ -546,13 +551,13 @@ void CEditorCore::drag(int x, int y, double device_dx, double device_dy)
 void CEditorCore::drag_by(float dx, float dy, double device_dx, double device_dy)
 {
     for (int k = 0; k < kKnobCount; ++k) {
-        if (!focus_[k])
+        const Widget w = knob_widget(k);
+        if (!focus_[w])
             continue;
-        const Widget w = static_cast<Widget>(k);
-        KnobMotion m{values_[k].load(), velocity_[k]};
+        KnobMotion m{values_[w].load(), velocity_[k]};
         const WidgetPlace& wp = place(*build_.layout, w);
         drag_knob(m, dy, wp.detent, wp.frames, build_.knob);
-        values_[k].store(m.value);
+        values_[w].store(m.value);
         velocity_[k] = m.velocity;
         send_knob(k);
         show_knob_text(k);
@@ -596,6 +601,19 @@ void CEditorCore::resize_by(float dx, float dy, double device_dx, double device_
     resize_sum_ = 0.0f;
 }
 
+// Knob k back to its detent (0 for a knob without one), as a whole gesture.
+void CEditorCore::reset_knob(int knob)
+{
+    const Widget w = knob_widget(knob);
+    velocity_[knob] = 0.0f;
+    values_[w].store(place(*build_.layout, w).detent);
+    begin(knob_control(knob));
+    send_knob(knob);
+    end(knob_control(knob));
+    show_knob_text(knob);
+    redraw(w);
+}
+
 // The knobs the second click's press holds go back to their reset values,
 // each as a gesture of its own; with nothing held at all, the release that
 // follows resets the UI size (where the panel has a resize corner).
@@ -603,16 +621,11 @@ void CEditorCore::reset_focused_knobs()
 {
     bool any = false;
     for (int k = 0; k < kKnobCount; ++k) {
-        if (!focus_[k])
+        const Widget w = knob_widget(k);
+        if (!focus_[w])
             continue;
         any = true;
-        velocity_[k] = 0.0f;
-        values_[k].store(place(*build_.layout, static_cast<Widget>(k)).detent);
-        begin(knob_control(k));  // inside the gesture the press began
-        send_knob(k);
-        end(knob_control(k));
-        show_knob_text(k);
-        redraw(static_cast<Widget>(k));
+        reset_knob(k);  // inside the gesture the press began
     }
     const bool held = any || focus_[kEffectSwitch] || focus_[kStatusButton] || focus_[kPowerButton] ||
                       focus_[kLeftButton] || focus_[kRightButton];
@@ -630,14 +643,8 @@ void CEditorCore::double_click(int x, int y, int button)
     const Point p = window_to_panel(size_, x, y);
     const int k = hit_knob(p);
     if (k >= 0) {
-        velocity_[k] = 0.0f;
-        values_[k].store(k == kInGainKnob ? kInGainReset : 0.0f);
-        begin(knob_control(k));
-        send_knob(k);
-        end(knob_control(k));
-        touched_[k] = false;  // a whole gesture of its own
-        show_knob_text(k);
-        redraw(static_cast<Widget>(k));
+        reset_knob(k);
+        touched_[control_number(knob_control(k))] = false;  // a whole gesture of its own
         return;
     }
     for (Widget w : {kEffectSwitch, kLeftButton, kRightButton, kStatusButton}) {
@@ -670,14 +677,8 @@ void CEditorCore::host_value(Control c, float value)
         redraw(kMeter);
         return;
     }
-    Widget w;
-    if (is_knob(c))
-        w = static_cast<Widget>(control_number(c));
-    else if (c == Control::kEffect)
-        w = kEffectSwitch;
-    else if (c == Control::kPower && on_panel(*build_.layout, kPowerButton))
-        w = kPowerButton;
-    else
+    const Widget w = widget_of(c);
+    if (w == kWidgetCount || !on_panel(*build_.layout, w))
         return;
     if (focus_[w])
         return;  // the user's drag wins over the host

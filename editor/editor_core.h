@@ -77,7 +77,6 @@ public:
     bool power_on() const;
     bool resize_active() const { return resize_active_; }
     bool is_open() const { return open_.load(); }
-    float cached(Control c) const { return cache_[control_number(c)].load(); }
     float ui_size() const { return ui_size_.load(); }
     int program() const { return program_.load(); }
     bool preset_armed() const { return preset_armed_.load(); }
@@ -88,6 +87,7 @@ public:
     const EditorBuild& build() const { return build_; }
 
 private:
+    // Knobs by number, 0 .. kKnobCount - 1 (knob_widget, knob_control).
     void update_knob(int knob, float v);
     void update_switch(float v);
     void update_meter(float v);
@@ -100,6 +100,7 @@ private:
     void press_power();
     void drag_by(float dx, float dy, double device_dx, double device_dy);
     void resize_by(float dx, float dy, double device_dx, double device_dy);
+    void reset_knob(int knob);
     void reset_focused_knobs();
     void update_status_button();
     void step_preset(int direction);

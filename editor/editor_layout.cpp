@@ -9,65 +9,46 @@ namespace vlt::editor {
 
 namespace {
 
-constexpr int kBelowRow = kPanelImageTop;
+constexpr WidgetPlace kBannerPlace = {18, 42, 108, 16, 0, 0, 0, kPanelImageTop, 0, 0};  // top-left
+constexpr WidgetPlace kPanelPlace = {0, 0, kPanelWidth, kPanelImageHeight, 0, 0, 0, kPanelImageTop, 1, 0};
 
-// What every build's panel has in the same place.
-constexpr WidgetPlace kInGainPlace = {101, 109, 48, 48, 40, 40, 0, kBelowRow, 39, 33};
-constexpr WidgetPlace kThresholdPlace = {48, 155, 48, 48, 40, 40, 0, kBelowRow, 39, 0};
-constexpr WidgetPlace kAttackPlace = {48, 215, 48, 48, 40, 40, 0, kBelowRow, 39, 0};
-constexpr WidgetPlace kReleasePlace = {48, 275, 48, 48, 40, 40, 0, kBelowRow, 39, 0};
-constexpr WidgetPlace kRatioPlace = {48, 335, 48, 48, 40, 40, 0, kBelowRow, 39, 0};
-constexpr WidgetPlace kMakeupPlace = {101, 381, 48, 48, 40, 40, 0, kBelowRow, 39, 0};
-constexpr WidgetPlace kSwitchPlace = {72, 421, 44, 20, 44, 20, 0, kBelowRow, 2, 0};
-constexpr WidgetPlace kMeterPlace = {101, 240, 32, 119, 0, 0, 0, kBelowRow, 2, 0};
-constexpr WidgetPlace kBannerPlace = {18, 42, 108, 16, 0, 0, 0, kBelowRow, 0, 0};  // top-left
-constexpr WidgetPlace kPanelPlace = {0, 0, kPanelWidth, kPanelImageHeight, 0, 0, 0, kBelowRow, 1, 0};
+// What every build's panel has in the same place: the knobs, the switch,
+// the meter, the banner and the panel image.
+constexpr PanelLayout shared_places()
+{
+    PanelLayout l{};
+    for (int k = 0; k < kKnobCount; ++k)
+        l.places[knob_widget(k)] = knob_place(k);
+    l.places[kEffectSwitch] = kSwitchPlace;
+    l.places[kMeter] = kMeterPlace;
+    l.places[kBanner] = kBannerPlace;
+    l.places[kFrontPanel] = kPanelPlace;
+    return l;
+}
+
+constexpr PanelLayout standard_layout()
+{
+    PanelLayout l = shared_places();
+    l.places[kStatusButton] = {54, 8, 32, 16, 32, 16, 0, 0, 2, 0};
+    l.places[kLeftButton] = {90, 8, 32, 16, 32, 16, 0, 0, 2, 0};
+    l.places[kRightButton] = {124, 8, 32, 16, 32, 16, 0, 0, 2, 0};
+    return l;  // no power button, no spacer
+}
+
+constexpr PanelLayout cocoa_layout()
+{
+    PanelLayout l = shared_places();  // the switch is the neon lamp
+    l.places[kStatusButton] = {51, 8, 32, 16, 32, 16, 0, 0, 2, 0};
+    l.places[kPowerButton] = {125, 8, 32, 16, 32, 16, 0, 0, 2, 0};
+    l.places[kSpacer] = {88, 8, 48, 16, 0, 0, 0, 0, 1, 0};  // drawn only
+    l.neon_switch = true;
+    return l;  // no left and right buttons
+}
 
 }  // namespace
 
-// Order follows the Widget enum.
-const PanelLayout kStandardLayout = {
-    .places =
-        {
-            kInGainPlace,
-            kThresholdPlace,
-            kAttackPlace,
-            kReleasePlace,
-            kRatioPlace,
-            kMakeupPlace,
-            kSwitchPlace,
-            {54, 8, 32, 16, 32, 16, 0, 0, 2, 0},   // status
-            {90, 8, 32, 16, 32, 16, 0, 0, 2, 0},   // left
-            {124, 8, 32, 16, 32, 16, 0, 0, 2, 0},  // right
-            kMeterPlace,
-            kBannerPlace,
-            kPanelPlace,
-            {},  // no power
-            {},  // no spacer
-        },
-};
-
-const PanelLayout kCocoaLayout = {
-    .places =
-        {
-            kInGainPlace,
-            kThresholdPlace,
-            kAttackPlace,
-            kReleasePlace,
-            kRatioPlace,
-            kMakeupPlace,
-            kSwitchPlace,                         // the neon lamp
-            {51, 8, 32, 16, 32, 16, 0, 0, 2, 0},  // status
-            {},                                   // no left
-            {},                                   // no right
-            kMeterPlace,
-            kBannerPlace,
-            kPanelPlace,
-            {125, 8, 32, 16, 32, 16, 0, 0, 2, 0},  // power
-            {88, 8, 48, 16, 0, 0, 0, 0, 1, 0},     // spacer: drawn only
-        },
-    .neon_switch = true,
-};
+constinit const PanelLayout kStandardLayout = standard_layout();
+constinit const PanelLayout kCocoaLayout = cocoa_layout();
 
 const PanelLayout& kCocoaPresetLayout = kStandardLayout;
 

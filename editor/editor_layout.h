@@ -1,18 +1,21 @@
 #pragma once
 // Where the front-panel widgets sit, how big the editor window is for a
 // UI size and display scale, and how window pixels map to panel pixels.
+#include "editor_controls.h"
+#include "knob_table.h"
 #include "panel_size.h"
 
 namespace vlt::editor {
 
+// The knobs first, in the model's order (knob_table.h): knob k is widget k.
 enum Widget : int {
-    kInGainKnob = 0,
-    kThresholdKnob,
-    kAttackKnob,
-    kReleaseKnob,
-    kRatioKnob,
-    kMakeupKnob,
-    kEffectSwitch,
+    kInGainKnob = params::kInGain,
+    kThresholdKnob = params::kThreshold,
+    kAttackKnob = params::kAttack,
+    kReleaseKnob = params::kRelease,
+    kRatioKnob = params::kRatio,
+    kMakeupKnob = params::kMakeup,
+    kEffectSwitch = params::kKnobCount,
     kStatusButton,
     kLeftButton,
     kRightButton,
@@ -23,7 +26,39 @@ enum Widget : int {
     kSpacer,       // and the decoration beside it
     kWidgetCount
 };
-constexpr int kKnobCount = 6;  // knob i drives host parameter i
+
+// Knob k's widget (k in 0 .. kKnobCount - 1); kWidgetCount for any other k.
+constexpr Widget knob_widget(int knob)
+{
+    return params::knob_index(knob) == params::kIndexCount ? kWidgetCount : static_cast<Widget>(knob);
+}
+// The knob a widget is; -1 for the other widgets.
+constexpr int knob_of(Widget w)
+{
+    return params::knob_index(w) == params::kIndexCount ? -1 : static_cast<int>(w);
+}
+// The widget that shows a control; kWidgetCount for the UI size, which
+// only the window's size shows.
+constexpr Widget widget_of(Control c)
+{
+    if (is_knob(c))
+        return knob_widget(knob_of(c));
+    switch (c) {
+    case Control::kEffect: return kEffectSwitch;
+    case Control::kMeter: return kMeter;
+    case Control::kPower: return kPowerButton;
+    default: return kWidgetCount;
+    }
+}
+
+constexpr bool knob_widgets_match()
+{
+    for (int k = 0; k < kKnobCount; ++k)
+        if (knob_of(knob_widget(k)) != k || widget_of(knob_control(k)) != knob_widget(k))
+            return false;
+    return knob_of(kEffectSwitch) < 0 && knob_widget(kKnobCount) == kWidgetCount;
+}
+static_assert(knob_widgets_match());
 
 constexpr int kPanelImageHeight = 494;
 constexpr int kPanelImageTop = 16;  // the small-button row above the image
@@ -36,6 +71,19 @@ struct WidgetPlace {
     int frames;
     float detent;  // knobs only; 0 = none
 };
+
+// What every build's panel has in the same place. The panel artwork is
+// drawn around these places too (tools/afx_generators).
+constexpr int kKnobSize = 48;  // a frame of the knob strip
+constexpr int kKnobFrames = 39;
+// Knob k where its row puts it.
+constexpr WidgetPlace knob_place(int knob)
+{
+    const params::PanelSpot& s = params::kKnobs[knob].panel;
+    return {s.x, s.y, kKnobSize, kKnobSize, 40, 40, 0, kPanelImageTop, kKnobFrames, s.detent};
+}
+inline constexpr WidgetPlace kSwitchPlace = {72, 421, 44, 20, 44, 20, 0, kPanelImageTop, 2, 0};
+inline constexpr WidgetPlace kMeterPlace = {101, 240, 32, 119, 0, 0, 0, kPanelImageTop, 2, 0};
 
 // Where one build puts its widgets. A widget with no frames is not on that
 // build's panel; a widget with no click box takes no clicks.

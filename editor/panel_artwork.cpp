@@ -114,7 +114,7 @@ std::vector<uint8_t> front_panel()
     c.fill(c.width() - 1, 0, 1, c.height(), {24, 24, 26, 255});
     // Recesses under the knobs, the meter and the switch, placed from the layout.
     for (int k = 0; k < kKnobCount; ++k) {
-        const WidgetPlace& p = place(static_cast<Widget>(k));
+        const WidgetPlace& p = place(knob_widget(k));
         c.ring(p.pos_x, p.pos_y, 0.0f, 23.5f, {22, 22, 24, 255});
         c.ring(p.pos_x, p.pos_y, 22.5f, 23.5f, {90, 90, 94, 255});
     }

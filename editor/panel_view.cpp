@@ -7,10 +7,10 @@ namespace vlt::editor {
 namespace {
 
 // The first draw, after the panel image: overlapping widgets (the Cocoa
-// spacer under its neighbours) in this order.
-constexpr Widget kDrawOrder[] = {kEffectSwitch, kInGainKnob,  kThresholdKnob, kAttackKnob, kReleaseKnob,
-                                 kRatioKnob,    kMakeupKnob,  kMeter,         kBanner,     kSpacer,
-                                 kStatusButton, kPowerButton, kLeftButton,    kRightButton};
+// spacer under its neighbours) in this order: the switch, the knobs, then
+// these.
+constexpr Widget kDrawnAfterKnobs[] = {kMeter,       kBanner,     kSpacer,     kStatusButton,
+                                       kPowerButton, kLeftButton, kRightButton};
 // The row of small buttons above the panel image, in an own target.
 constexpr int kButtonRowColour[3] = {24, 24, 26};
 
@@ -69,13 +69,20 @@ bool CPanelView::draw_panel()
     // the lamp and the meter take the state now.
     if (core_)
         widgets_.set_power(core_->power_on());
-    for (Widget w : kDrawOrder) {
-        if (!widgets_.has(w))
-            continue;
-        push_value(w);
-        widgets_.draw(w, target_);
-    }
+    draw_widget(kEffectSwitch);
+    for (int k = 0; k < kKnobCount; ++k)
+        draw_widget(knob_widget(k));
+    for (Widget w : kDrawnAfterKnobs)
+        draw_widget(w);
     return true;
+}
+
+void CPanelView::draw_widget(Widget w)
+{
+    if (!widgets_.has(w))
+        return;
+    push_value(w);
+    widgets_.draw(w, target_);
 }
 
 void CPanelView::redraw(Widget w)

@@ -60,6 +60,7 @@ public:
 
 private:
     void push_value(Widget w);
+    void draw_widget(Widget w);  // over what the target holds
     void redraw_one(Widget w);
 
     PanelWidgets widgets_;

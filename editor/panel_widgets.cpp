@@ -13,7 +13,7 @@ namespace {
 constexpr Widget kLatching[] = {kEffectSwitch, kStatusButton, kLeftButton,
                                 kRightButton,  kPowerButton,  kSpacer};
 
-bool is_knob_widget(Widget w) { return w >= kInGainKnob && w < kKnobCount; }
+bool is_knob_widget(Widget w) { return knob_of(w) >= 0; }
 
 // The strip a widget draws from; the panel image for the panel itself.
 Artwork art_of(Widget w, bool neon)
@@ -104,7 +104,7 @@ void PanelWidgets::place(const PanelLayout& layout, bool banner_from_top, int wi
     afx_pixbuf* panel = images_[kFrontPanel];
     setup_front_panel(panel_, vlt::editor::place(layout, kFrontPanel), panel);
     for (int k = 0; k < kKnobCount; ++k)
-        setup_knob(knobs_[k], vlt::editor::place(layout, static_cast<Widget>(k)), panel, images_[k]);
+        setup_knob(knobs_[k], vlt::editor::place(layout, knob_widget(k)), panel, images_[knob_widget(k)]);
     if (neon_)
         setup_neon(neon_, vlt::editor::place(layout, kEffectSwitch), panel, images_[kEffectSwitch],
                    neon_lit_);
@@ -138,7 +138,7 @@ CPushButtonLatchingObject* PanelWidgets::latch(Widget w) const
 bool PanelWidgets::has(Widget w) const
 {
     if (is_knob_widget(w))
-        return knobs_[w];
+        return knobs_[knob_of(w)];
     switch (w) {
     case kFrontPanel: return panel_;
     case kMeter: return meter_;
@@ -151,7 +151,7 @@ bool PanelWidgets::has(Widget w) const
 void PanelWidgets::set_value(Widget w, float v)
 {
     if (is_knob_widget(w))
-        knobs_[w]->set_rotary_control_value(v);
+        knobs_[knob_of(w)]->set_rotary_control_value(v);
     else if (w == kEffectSwitch && neon_)
         neon_->set_pushbutton_neon_value(v);
     else if (w == kMeter)
@@ -165,7 +165,7 @@ float PanelWidgets::value(Widget w) const
     if (!has(w))
         return 0.0f;
     if (is_knob_widget(w))
-        return knobs_[w]->get_rotary_control_value();
+        return knobs_[knob_of(w)]->get_rotary_control_value();
     if (w == kEffectSwitch && neon_)
         return neon_->get_pushbutton_neon_value();
     if (w == kMeter)
@@ -187,8 +187,8 @@ bool PanelWidgets::paint(Widget w, afx_pixbuf* target, bool restore)
 {
     if (is_knob_widget(w)) {
         if (restore)
-            return knobs_[w]->redraw_rotary_control(target);
-        knobs_[w]->draw_rotary_control(target);
+            return knobs_[knob_of(w)]->redraw_rotary_control(target);
+        knobs_[knob_of(w)]->draw_rotary_control(target);
     } else if (w == kEffectSwitch && neon_) {
         afx_pixmap view = pixmap_over(target);
         restore ? neon_->redraw_pushbutton_neon(&view) : neon_->draw_pushbutton_neon(&view);
@@ -210,7 +210,7 @@ Rect PanelWidgets::area(Widget w) const
 {
     Rect r{};
     if (is_knob_widget(w))
-        knobs_[w]->get_invalid_area(&r.x, &r.y, &r.w, &r.h);
+        knobs_[knob_of(w)]->get_invalid_area(&r.x, &r.y, &r.w, &r.h);
     else if (w == kEffectSwitch && neon_)
         neon_->get_invalid_area(&r.x, &r.y, &r.w, &r.h);
     else if (w == kMeter)

@@ -61,7 +61,7 @@ private:
     const PanelLayout* layout_ = &kStandardLayout;  // the one placed last
 
     CFrontPanelObject* panel_ = nullptr;
-    std::array<CRotaryControlObject*, kKnobCount> knobs_{};
+    std::array<CRotaryControlObject*, kKnobCount> knobs_{};  // by knob (knob_of)
     // The latching buttons by widget: the effect switch (but the neon
     // lamp's) and the small buttons of the top row.
     std::array<CPushButtonLatchingObject*, kWidgetCount> latches_{};

@@ -30,6 +30,42 @@ void format_text(char* text, std::size_t size, const char* format, const char* a
 }
 #pragma GCC diagnostic pop
 
+// The knobs each build words its own way; every other knob's banner text
+// is its row's.
+struct BuildWording {
+    params::Index knob;
+    const char* EditorBuild::*format;
+};
+constexpr BuildWording kBuildWordings[] = {
+    {params::kThreshold, &EditorBuild::threshold_format},
+    {params::kMakeup, &EditorBuild::makeup_format},
+};
+
+constexpr bool worded_by_build(params::Index q)
+{
+    for (const BuildWording& w : kBuildWordings)
+        if (w.knob == q)
+            return true;
+    return false;
+}
+
+constexpr bool every_knob_worded()
+{
+    for (const params::KnobRow& r : params::kKnobs)
+        if ((r.banner_format != nullptr) == worded_by_build(r.quantity))
+            return false;
+    return true;
+}
+static_assert(every_knob_worded(), "each knob's banner text comes from its row or from the build");
+
+const char* banner_format(const EditorBuild& b, params::Index q)
+{
+    for (const BuildWording& w : kBuildWordings)
+        if (w.knob == q)
+            return b.*w.format;
+    return params::knob_row(q).banner_format;
+}
+
 }  // namespace
 
 void knob_value_text(const EditorBuild& b, int knob, float k, char* text, std::size_t size)
@@ -37,23 +73,15 @@ void knob_value_text(const EditorBuild& b, int knob, float k, char* text, std::s
     if (!text || size == 0)
         return;
     text[0] = '\0';
-    const float v = k / kKnobMax;
-    switch (knob) {
-    case kInGainKnob:
-        if (on_detent(k, place(kInGainKnob).detent, place(kInGainKnob).frames))
-            format_text(text, std::min(size, kValueTextMax), "%s", "In Gain 0.0 dB");
-        else
-            format_number(text, size, "In Gain %.1f dB", params::in_gain_db(v));
-        break;
-    case kThresholdKnob: format_number(text, size, b.threshold_format, params::threshold_db(v)); break;
-    case kAttackKnob:
-        format_number(text, size, "Attack %.1f ms", params::attack_ms<params::EditorTextPrecision>(v));
-        break;
-    case kReleaseKnob: format_number(text, size, "Release %.2f sec", params::release_ms(v) / 1000.0f); break;
-    case kRatioKnob: format_number(text, size, "Ratio %.1f : 1", params::ratio(params::clamp_unit(v))); break;
-    case kMakeupKnob: format_number(text, size, b.makeup_format, params::makeup_db(v)); break;
-    default: break;
-    }
+    const params::Index q = params::knob_index(knob);
+    if (q == params::kIndexCount)
+        return;
+    // A knob that shows its detent's frame reads as the detent's value.
+    const WidgetPlace& p = place(knob_widget(knob));
+    const float shown = p.detent != 0.0f && on_detent(k, p.detent, p.frames) ? p.detent : k;
+    const float v = params::clamp_unit(shown / kKnobMax);
+    format_number(text, size, banner_format(b, q),
+                  params::knob_plain<params::EditorTextPrecision>(q, v) / params::knob_row(q).shown_divisor);
 }
 
 const char* switch_text(const EditorBuild& b, float switch_value)

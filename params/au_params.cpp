@@ -20,7 +20,7 @@ float plain_value(Index q, float v)
 float host_value(Index q, float plain)
 {
     if (is_knob(q))
-        return fraction_of(kKnobRanges[q], plain);
+        return fraction_of(knob_row(q).range, plain);
     switch (q) {
     case kEffect: return switched_on(plain) ? 0.0f : 1.0f;
     case kPower: return switched_on(plain) ? 1.0f : 0.0f;

@@ -17,6 +17,7 @@ inline constexpr NumberedParam kParams[] = {
     {kUiSize, 9},                                 // the editor's scale 1..2
 };
 inline constexpr int kParameterCount = 10;
+static_assert(places_every_knob(kParams));
 
 constexpr int id_of(Index q) { return params::id_of(kParams, q); }
 constexpr bool quantity_of(int number, Index* q) { return params::quantity_of(kParams, number, q); }

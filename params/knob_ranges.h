@@ -1,6 +1,6 @@
 #pragma once
 // What a host value v in 0..1 of each knob stands for, and back: the plain
-// value (dB, ms, ratio) is (hi - lo) x taper(v) + lo, evaluated in the
+// value (dB, ms, ratio) of its range (knob_table.h), evaluated in the
 // precision a format's policy names (plug_precision.h). The range ends are
 // exact decimals; each precision rounds the span and the low end once, so
 // a float build computes 18 v - 6 and a double one 9.9 v + 0.1 in double,
@@ -8,31 +8,10 @@
 #include <cmath>
 
 #include "host_value.h"
-#include "param_index.h"
+#include "knob_table.h"
 #include "plug_precision.h"
 
 namespace vlt::params {
-
-enum class Taper {
-    kLinear,
-    kSquared,  // v x v: the Ratio knob spends its travel on the low ratios
-};
-
-struct Range {
-    double lo;  // the plain value at v = 0
-    double hi;  // at v = 1
-    Taper taper;
-};
-
-// By Index, kInGain .. kMakeup.
-inline constexpr Range kKnobRanges[kKnobCount] = {
-    {-6.0, 12.0, Taper::kLinear},     // In Gain, dB
-    {0.0, -20.0, Taper::kLinear},     // Threshold, dB
-    {0.1, 10.0, Taper::kLinear},      // Attack, ms
-    {100.0, 1000.0, Taper::kLinear},  // Release, ms
-    {1.0, 20.0, Taper::kSquared},     // Ratio, :1
-    {0.0, 20.0, Taper::kLinear},      // Makeup, dB
-};
 
 // The UI size: the editor's scale 1..2.
 inline constexpr Range kUiSizeRange = {1.0, 2.0, Taper::kLinear};
@@ -66,8 +45,8 @@ template <class Precision = SinglePrecision>
 float knob_plain(Index q, float v)
 {
     if (q == kAttack)
-        return plain_of<typename Precision::Attack>(kKnobRanges[q], v);
-    return plain_of<float>(kKnobRanges[q], v);
+        return plain_of<typename Precision::Attack>(knob_row(q).range, v);
+    return plain_of<float>(knob_row(q).range, v);
 }
 
 inline float in_gain_db(float v) { return knob_plain(kInGain, v); }

@@ -7,15 +7,17 @@
 namespace vlt::params {
 
 enum Index : int {
-    kInGain = 0,  // the six knobs come first, in the panel's order
-    kThreshold = 1,
-    kAttack = 2,
-    kRelease = 3,
-    kRatio = 4,
-    kMakeup = 5,
-    kEffect = 6,  // the effect switch, 1 = in
-    kUiSize = 7,
-    kMeter = 8,  // gain reduction 0..1, the plug-in's own output
+    // The front panel's knobs first, in the panel's order: one row each in
+    // knob_table.h.
+    kInGain = 0,
+    kThreshold,
+    kAttack,
+    kRelease,
+    kRatio,
+    kMakeup,
+    kEffect,  // the effect switch, 1 = in
+    kUiSize,
+    kMeter,  // gain reduction 0..1, the plug-in's own output
     // Published by some formats only.
     kPower,       // the Audio Unit's power switch
     kHostBypass,  // the host's own bypass (VST3), 1 = bypassed
@@ -23,11 +25,19 @@ enum Index : int {
     kIndexCount
 };
 
-constexpr int kKnobCount = 6;      // kInGain .. kMakeup
-constexpr int kProgramValues = 7;  // a program holds kInGain .. kEffect, in this order
-constexpr int kHostParams = 8;     // kInGain .. kUiSize have a name and a display text
+// The knobs come before the switch, a program holds the knobs and the
+// switch in this order, and the UI size after them has the last name and
+// display text a host reads.
+constexpr int kKnobCount = kEffect;
+constexpr int kProgramValues = kEffect + 1;
+constexpr int kHostParams = kUiSize + 1;
 
 constexpr bool is_knob(Index q) { return q >= kInGain && q < kKnobCount; }
 constexpr bool in_program(Index q) { return q >= kInGain && q < kProgramValues; }
+// Knob k (0 .. kKnobCount - 1) of the panel is the model's quantity k.
+constexpr Index knob_index(int knob)
+{
+    return knob >= 0 && knob < kKnobCount ? static_cast<Index>(knob) : kIndexCount;
+}
 
 }  // namespace vlt::params

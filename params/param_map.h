@@ -62,4 +62,39 @@ bool quantity_of(const NamedParam (&map)[N], const char* name, Index* q)
     return false;
 }
 
+constexpr Index row_quantity(const NumberedParam& p) { return p.quantity; }
+constexpr Index row_quantity(const NamedParam& p) { return p.quantity; }
+constexpr Index row_quantity(Index q) { return q; }
+
+constexpr bool same_id(const NumberedParam& a, const NumberedParam& b) { return a.id == b.id; }
+constexpr bool same_id(const NamedParam& a, const NamedParam& b)
+{
+    const char *x = a.id, *y = b.id;
+    while (*x && *x == *y)
+        ++x, ++y;
+    return *x == *y;
+}
+constexpr bool same_id(Index a, Index b) { return a == b; }  // a state's slots
+
+// Whether a format's table, written out as the format declares it (ids,
+// a state's order), holds every knob of the model once and no id twice: a
+// knob added to the model stops the build until each format has placed
+// it under an id of its own.
+template <class Row, std::size_t N>
+constexpr bool places_every_knob(const Row (&table)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (same_id(table[i], table[j]) || row_quantity(table[i]) == row_quantity(table[j]))
+                return false;
+    for (int k = 0; k < kKnobCount; ++k) {
+        bool placed = false;
+        for (const Row& r : table)
+            placed = placed || row_quantity(r) == knob_index(k);
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace vlt::params

@@ -6,9 +6,7 @@
 
 namespace vlt::params {
 
-const float kDefaults[kProgramValues] = {1.0f / 3.0f, 0, 0, 0, 0, 0, 1};
-
-const FactoryPreset kNamedPresetTable[kNamedPresets] = {
+constexpr FactoryPreset kNamedPresetTable[kNamedPresets] = {
     {"Light Vocal", {0.333333343f, 0.709999979f, 0.26262629f, 0.289444447f, 0.236197948f, 0.131500006f, 1}},
     {"Heavy Vocal", {0.333333343f, 0.735000014f, 0.341414154f, 0.342100024f, 0.710818648f, 0.184f, 1}},
     {"Snare Hit Long", {0.333333343f, 0.763000011f, 0.105050504f, 0.0526333265f, 1, 0.395000011f, 1}},
@@ -16,27 +14,42 @@ const FactoryPreset kNamedPresetTable[kNamedPresets] = {
     {"Light Acoustic", {0.710555553f, 0.763000011f, 0.26313132f, 0.315788865f, 0.34182176f, 0, 1}},
 };
 
+// Each preset holds a value for every knob, then the switch: a preset
+// written without a knob's value would hand the switch's to that knob
+// and leave the switch out.
+constexpr bool presets_switched_in()
+{
+    for (const FactoryPreset& p : kNamedPresetTable)
+        if (p.value[kEffect] != 1.0f)
+            return false;
+    return true;
+}
+static_assert(presets_switched_in(), "every factory preset has the effect in");
+
 namespace {
 
-struct Row {
-    const char* name;
-    const char* format;  // of the plain value; null: a switch's own text
-};
-
-constexpr Row kRows[kHostParams] = {
-    {"In Gain", "%.2f dB"}, {"Thresh", "%.2f dB"}, {"Attack", "%.2f ms"}, {"Release", "%.2f ms"},
-    {"Ratio", "%.2f:1"},    {"Makeup", "%.2f dB"}, {"Effect", nullptr},   {"UI Size", "X %.2f"},
-};
+// The host's texts of the switch and the UI size; the knobs' are their rows'.
+constexpr const char* kEffectName = "Effect";
+constexpr const char* kUiSizeName = "UI Size";
+constexpr const char* kUiSizeFormat = "X %.2f";
 
 template <class Precision>
-float plain(int index, float v)
+float plain(Index q, float v)
 {
-    return index == kUiSize ? ui_scale(v) : knob_plain<Precision>(static_cast<Index>(index), v);
+    return q == kUiSize ? ui_scale(v) : knob_plain<Precision>(q, v);
 }
 
 }  // namespace
 
-const char* name(int index) { return index >= 0 && index < kHostParams ? kRows[index].name : nullptr; }
+const char* name(int index)
+{
+    if (index < 0 || index >= kHostParams)
+        return nullptr;
+    const Index q = static_cast<Index>(index);
+    if (is_knob(q))
+        return knob_row(q).host.name;
+    return q == kEffect ? kEffectName : kUiSizeName;
+}
 
 template <class Precision>
 float dsp_value(int index, float v)
@@ -56,8 +69,10 @@ bool display(int index, float v, char* text, std::size_t size)
         std::snprintf(text, size, "%s", switched_on(v) ? "In " : "Out");
         return true;
     }
+    const Index q = static_cast<Index>(index);
+    const char* format = is_knob(q) ? knob_row(q).host.format : kUiSizeFormat;
     // snprintf truncates, so a huge or non-finite value cannot overrun.
-    print_number(text, size, kRows[index].format, static_cast<double>(plain<Precision>(index, v)));
+    print_number(text, size, format, static_cast<double>(plain<Precision>(q, v)));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "knob_ranges.h"
 #include "param_index.h"
 #include "plug_precision.h"
+#include "start_values.h"
 
 namespace vlt::params {
 
@@ -31,7 +32,7 @@ float dsp_value(int index, float v);
 
 // The model's default program: In Gain at 0 dB, the rest at their low
 // ends, the effect in. What a format starts from is start_values.h.
-extern const float kDefaults[kProgramValues];
+inline constexpr const float (&kDefaults)[kProgramValues] = kModelStart.value;
 
 struct FactoryPreset {
     const char* name;  // without the program-number prefix

@@ -2,7 +2,7 @@
 // What each build starts from. The builds start in different switch
 // states: a new VST2 instance has the effect in, a new VST3 or AAX instance
 // has it out. Host values are in the model's order (param_index.h).
-#include "param_index.h"
+#include "knob_table.h"
 
 namespace vlt::params {
 
@@ -24,9 +24,27 @@ inline constexpr CompressorSettings kBuiltCompressor = {44100, 0, 0, 0.1f, 100, 
 inline constexpr CompressorSettings kPlacedCompressor = {44100,           0,    0, 0.1f, 100, 0, 0,
                                                          kMaxReductionDb, false};
 
-// Host values of a new VST3 processor: In Gain at 0 dB, the rest 0, so
-// the effect is out (the VST2 start is the model's kDefaults).
-inline constexpr float kVst3StartValues[kProgramValues] = {1.0f / 3.0f, 0, 0, 0, 0, 0, 0};
+// A program of every knob's start value (In Gain at 0 dB, the rest at
+// their low ends) and the effect switch at `effect`.
+struct StartProgram {
+    float value[kProgramValues];
+};
+constexpr StartProgram start_program(float effect)
+{
+    StartProgram p{};
+    for (int k = 0; k < kKnobCount; ++k)
+        p.value[k] = kKnobs[k].start_value;
+    p.value[kEffect] = effect;
+    return p;
+}
+// The model's default program (plug_params.h): the effect in.
+inline constexpr StartProgram kModelStart = start_program(1.0f);
+// The builds that start switched out.
+inline constexpr StartProgram kSwitchedOutStart = start_program(0.0f);
+
+// Host values of a new VST3 processor: the knobs' start values and the
+// effect out (the VST2 start is the model's kDefaults).
+inline constexpr const float (&kVst3StartValues)[kProgramValues] = kSwitchedOutStart.value;
 inline constexpr float kVst3StartHostBypass = 0.0f;
 inline constexpr int kVst3StartRate = 48000;  // until the host's set-up
 
@@ -41,7 +59,7 @@ constexpr float vst3_start_value(Index q)
 }
 
 // The AAX parameters' defaults: "In" off. The master bypass starts off.
-inline constexpr float kAaxDefaults[kProgramValues] = {1.0f / 3.0f, 0, 0, 0, 0, 0, 0};
+inline constexpr const float (&kAaxDefaults)[kProgramValues] = kSwitchedOutStart.value;
 inline constexpr bool kAaxMasterBypassDefault = false;
 
 }  // namespace vlt::params

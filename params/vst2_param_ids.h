@@ -11,6 +11,7 @@ inline constexpr NumberedParam kParams[] = {
     {kMakeup, 5}, {kEffect, 6},    {kUiSize, 7}, {kMeter, 8},
 };
 inline constexpr int kHostVisible = 8;  // numParams: the indices below the meter's
+static_assert(places_every_knob(kParams));
 
 constexpr int index_of(Index q) { return id_of(kParams, q); }
 constexpr bool quantity_of(int index, Index* q) { return params::quantity_of(kParams, index, q); }

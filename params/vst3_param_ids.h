@@ -39,6 +39,8 @@ inline constexpr NumberedParam kParams[] = {
     {kHostBypass, ids::kHostBypassId},
 };
 
+static_assert(places_every_knob(kParams));
+
 // Every declared parameter's default normalized value (a new processor
 // and controller start elsewhere: start_values.h).
 inline constexpr double kDeclaredDefault = 0.0;
@@ -46,6 +48,7 @@ inline constexpr double kDeclaredDefault = 0.0;
 // The component state, one float per slot in this order.
 inline constexpr Index kStateOrder[] = {kInGain, kThreshold, kAttack, kRelease,   kRatio,
                                         kMakeup, kMeter,     kEffect, kHostBypass};
+static_assert(places_every_knob(kStateOrder));
 
 // The program change: program k of the list arrives as k / 5, the value a
 // host's own stepping of the parameter gives.

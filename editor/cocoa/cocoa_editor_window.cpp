@@ -11,9 +11,6 @@ namespace vlt::editor {
 
 namespace {
 
-constexpr Widget kKnobs[kKnobCount] = {kInGainKnob,  kThresholdKnob, kAttackKnob,
-                                       kReleaseKnob, kRatioKnob,     kMakeupKnob};
-
 // Points and pixels from AppKit or a host as int: NaN as 0, beyond int's
 // range as its nearer end (a bare cast of those is undefined).
 int to_int(double v)
@@ -49,8 +46,8 @@ CocoaEditorWindow::CocoaEditorWindow(const EditorBuild& build, EditorHost& host,
     panel_.init_widgets(0);
     // The view starts from its layout's values: the knobs on their detents,
     // the effect switch out, until the host's values arrive.
-    for (Widget k : kKnobs)
-        core_.set_control(knob_control(k), place(*build.layout, k).detent / kKnobMax);
+    for (int k = 0; k < kKnobCount; ++k)
+        core_.set_control(knob_control(k), place(*build.layout, knob_widget(k)).detent / kKnobMax);
     core_.set_control(Control::kEffect, 0.0f);
     core_.set_widgets_ready();
     core_.init_editor();

@@ -22,12 +22,8 @@ using namespace vlt::params;
 // The ports' host values in the model's order.
 void read_ports(const SVLT650_Alg_Context& c, float (&values)[kProgramValues])
 {
-    values[kInGain] = *c.mInGainP;
-    values[kThreshold] = *c.mThreshP;
-    values[kAttack] = *c.mAttackP;
-    values[kRelease] = *c.mReleaseP;
-    values[kRatio] = *c.mRatioP;
-    values[kMakeup] = *c.mMakeupP;
+    for (int k = 0; k < kKnobCount; ++k)
+        values[k] = *c.mKnobP[k];
     values[kEffect] = *c.mInP;
 }
 

@@ -1,25 +1,29 @@
 #pragma once
-// Display texts of the six knobs: one number with the given decimals,
-// then the unit. Text entry is not supported.
+// Display texts of the knobs: one number with the given decimals, then the
+// unit, as the knob's row says (knob_table.h). Text entry is not supported.
 #include <string>
 
 #include "AAX_Delegates.h"
 #include "number_text.h"
 #include "plug_params.h"
 
-template <class T, int32_t Precision, int32_t Spacer, float (*Number)(float), const char* Unit>
-class VLT650_UnitDisplayDelegate final : public AAX_IDisplayDelegate<T> {
+template <class T, int32_t Precision, int32_t Spacer, vlt::params::Index Knob>
+class VLT650_KnobDisplayDelegate final : public AAX_IDisplayDelegate<T> {
 public:
-    VLT650_UnitDisplayDelegate* Clone() const override { return new VLT650_UnitDisplayDelegate(*this); }
+    static_assert(vlt::params::is_knob(Knob));
+
+    VLT650_KnobDisplayDelegate* Clone() const override { return new VLT650_KnobDisplayDelegate(*this); }
     bool ValueToString(T n, AAX_CString* text) const override
     {
         if (text) {
+            const vlt::params::KnobRow& row = vlt::params::knob_row(Knob);
             AAX_CString number;
-            number.AppendNumber(Number(n), Precision);
+            number.AppendNumber(
+                vlt::params::knob_plain<vlt::params::AaxPrecision>(Knob, n) / row.shown_divisor, Precision);
             std::string shown = number.StdString();
             vlt::params::drop_minus_of_zero(shown);
             text->Set(shown.c_str());
-            text->Append(Unit);
+            text->Append(row.aax.unit);
         }
         return true;
     }
@@ -32,24 +36,13 @@ public:
     }
 };
 
-namespace vlt650_display {
-inline constexpr char kDB[] = " dB";
-inline constexpr char kMS[] = " ms";
-inline constexpr char kS[] = " s";
-inline constexpr char kRatio[] = ":1";
-inline float release_s(float n) { return vlt::params::release_ms(n) / 1000.0f; }
-}  // namespace vlt650_display
+// Knob Knob's display, in float with two decimals.
+template <vlt::params::Index Knob>
+using VLT650_KnobDisplay = VLT650_KnobDisplayDelegate<float, 2, 0, Knob>;
 
-using VLT650_InGainDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt::params::in_gain_db, vlt650_display::kDB>;
-using VLT650_ThreshDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt::params::threshold_db, vlt650_display::kDB>;
-using VLT650_AttackDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt::params::attack_ms<vlt::params::AaxPrecision>,
-                               vlt650_display::kMS>;
-using VLT650_ReleaseDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt650_display::release_s, vlt650_display::kS>;
-using VLT650_RatioDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt::params::ratio, vlt650_display::kRatio>;
-using VLT650_MakeupDisplayDelegate =
-    VLT650_UnitDisplayDelegate<float, 2, 0, vlt::params::makeup_db, vlt650_display::kDB>;
+using VLT650_InGainDisplayDelegate = VLT650_KnobDisplay<vlt::params::kInGain>;
+using VLT650_ThreshDisplayDelegate = VLT650_KnobDisplay<vlt::params::kThreshold>;
+using VLT650_AttackDisplayDelegate = VLT650_KnobDisplay<vlt::params::kAttack>;
+using VLT650_ReleaseDisplayDelegate = VLT650_KnobDisplay<vlt::params::kRelease>;
+using VLT650_RatioDisplayDelegate = VLT650_KnobDisplay<vlt::params::kRatio>;
+using VLT650_MakeupDisplayDelegate = VLT650_KnobDisplay<vlt::params::kMakeup>;

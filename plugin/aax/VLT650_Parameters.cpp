@@ -1,6 +1,7 @@
 #include "VLT650_Parameters.h"
 
 #include <new>
+#include <utility>
 
 #include "AAX_CParameter.h"
 #include "CNFq.h"
@@ -13,35 +14,23 @@ namespace {
 
 namespace params = vlt::params;
 
-struct KnobRow {
-    params::Index knob;
-    const char* name;
-    const AAX_IDisplayDelegate<float>& display;
-};
+// Knob Knob's parameter, its display the knob's own delegate.
+template <params::Index Knob>
+AAX_IParameter* knob_parameter()
+{
+    auto* p = new AAX_CParameter<float>(
+        params::aax::id_of(Knob), AAX_CString(params::knob_row(Knob).aax.name), params::kAaxDefaults[Knob],
+        AAX_CLinearTaperDelegate<float, 0>(params::kHostMin, params::kHostMax), VLT650_KnobDisplay<Knob>(),
+        true);
+    p->SetType(AAX_eParameterType_Continuous);
+    return p;
+}
 
-const VLT650_InGainDisplayDelegate kInGainText;
-const VLT650_ThreshDisplayDelegate kThreshText;
-const VLT650_AttackDisplayDelegate kAttackText;
-const VLT650_ReleaseDisplayDelegate kReleaseText;
-const VLT650_RatioDisplayDelegate kRatioText;
-const VLT650_MakeupDisplayDelegate kMakeupText;
-
-const KnobRow kKnobs[] = {
-    {params::kInGain, "In Gain", kInGainText}, {params::kThreshold, "Threshold", kThreshText},
-    {params::kAttack, "Attack", kAttackText},  {params::kRelease, "Release", kReleaseText},
-    {params::kRatio, "Ratio", kRatioText},     {params::kMakeup, "Out Trim", kMakeupText},
-};
-
-struct PortRow {
-    const char* id;
-    int32_t port;
-};
-const PortRow kPorts[] = {
-    {cDefaultMasterBypassID, eField_Bypass}, {kVLT650_InGainID, eField_InGain},
-    {kVLT650_ThreshID, eField_Thresh},       {kVLT650_AttackID, eField_Attack},
-    {kVLT650_ReleaseID, eField_Release},     {kVLT650_RatioID, eField_Ratio},
-    {kVLT650_MakeupID, eField_Makeup},       {kVLT650_InID, eField_In},
-};
+template <std::size_t... K>
+void add_knobs(AAX_CParameterManager& manager, std::index_sequence<K...>)
+{
+    (manager.AddParameter(knob_parameter<static_cast<params::Index>(K)>()), ...);
+}
 
 }  // namespace
 
@@ -63,16 +52,16 @@ AAX_Result VLT650_Parameters::EffectInit()
         p->SetType(AAX_eParameterType_Discrete);
         mParameterManager.AddParameter(p);
     }
-    for (const KnobRow& row : kKnobs) {
-        auto* p = new AAX_CParameter<float>(
-            params::aax::id_of(row.knob), AAX_CString(row.name), params::kAaxDefaults[row.knob],
-            AAX_CLinearTaperDelegate<float, 0>(params::kHostMin, params::kHostMax), row.display, true);
-        p->SetType(AAX_eParameterType_Continuous);
-        mParameterManager.AddParameter(p);
-    }
-    for (const PortRow& row : kPorts)
-        mPacketDispatcher.RegisterPacket(row.id, row.port, &mPacketDispatcher,
+    add_knobs(mParameterManager, std::make_index_sequence<params::kKnobCount>{});
+    // One packet per parameter, each to its port: the bypass, the knobs, "In".
+    const auto post = [this](AAX_CParamID id, int32_t port) {
+        mPacketDispatcher.RegisterPacket(id, port, &mPacketDispatcher,
                                          &AAX_CPacketDispatcher::GenerateSingleValuePacket);
+    };
+    post(cDefaultMasterBypassID, eField_Bypass);
+    for (int k = 0; k < params::kKnobCount; ++k)
+        post(params::aax::id_of(params::knob_index(k)), knob_field(k));
+    post(params::aax::id_of(params::kEffect), eField_In);
     return AAX_SUCCESS;
 }
 

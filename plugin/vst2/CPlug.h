@@ -45,6 +45,8 @@ public:
     void Idle() {}
     static float bend_ratio(float x);  // the Ratio knob's taper
 
+    // One knob each, by name; setParameter takes every knob through
+    // control_update, whatever the panel holds.
     void control_update_in_gain(float v);
     void control_update_threshold(float v);
     void control_update_attack(float v);

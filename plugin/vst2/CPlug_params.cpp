@@ -25,13 +25,11 @@ void CPlug::setParameter(int32_t index, float value)
     params::Index q;
     if (!params::vst2::quantity_of(index, &q))
         return;
+    if (params::is_knob(q)) {
+        control_update(q, v);
+        return;
+    }
     switch (q) {
-    case params::kInGain: control_update_in_gain(v); break;
-    case params::kThreshold: control_update_threshold(v); break;
-    case params::kAttack: control_update_attack(v); break;
-    case params::kRelease: control_update_release(v); break;
-    case params::kRatio: control_update_ratio(v); break;
-    case params::kMakeup: control_update_makeup_gain(v); break;
     case params::kEffect: control_update_bypass_switch(v); break;
     case params::kUiSize: control_update_ui_size(v); break;
     case params::kMeter: control_update_meter(v); break;
@@ -48,8 +46,8 @@ void CPlug::store_value(params::Index q, float v)
         gui->setParameter(params::vst2::index_of(q), v);
 }
 
-// The six knobs share one rule: the model's formula into the matching
-// setter, then the value stored and shown.
+// Every knob has one rule: the model's formula into the matching setter,
+// then the value stored and shown.
 void CPlug::control_update(params::Index q, float v)
 {
     params::apply<params::Vst2Precision>(*dsp, q, v);

@@ -28,18 +28,26 @@ struct ParamRow {
 };
 
 constexpr int32 kAuto = ParameterInfo::kCanAutomate;
-const ParamRow kParamRows[] = {
-    {kInGainId, u"In Gain", 0, kAuto},
-    {kThreshId, u"Thresh", 0, kAuto},
-    {kAttackId, u"Attack", 0, kAuto},
-    {kReleaseId, u"Release", 0, kAuto},
-    {kRatioId, u"Ratio", 0, kAuto},
-    {kMakeupId, u"Makeup", 0, kAuto},
+// The parameters declared after the knobs; the knobs come first, in the
+// model's order, each automatable under its row's name.
+const ParamRow kParamRowsAfterKnobs[] = {
     {kMeterId, u"Meter", 0, ParameterInfo::kIsReadOnly},
     {kBypassId, u"Bypass", 0, kAuto},
     {kPresetId, u"Preset", kPresetSteps, kAuto | ParameterInfo::kIsProgramChange},
     {kHostBypassId, u"Host Bypass", 1, kAuto | ParameterInfo::kIsBypass},
 };
+
+// Hosts read a new controller before they hand it the processor's state,
+// if they ever do: each parameter starts where a new processor does (In
+// Gain at 0 dB), whatever default it declares.
+void declare(ParameterContainer& parameters, const ParamRow& row)
+{
+    Parameter* p = parameters.addParameter(row.title, nullptr, row.stepCount, params::vst3::kDeclaredDefault,
+                                           row.flags, row.id, kRootUnitId);
+    params::Index q = params::kIndexCount;
+    if (p && params::vst3::quantity_of(row.id, &q))
+        p->setNormalized(params::vst3_start_value(q));
+}
 
 }  // namespace
 
@@ -71,18 +79,14 @@ tresult CPlugController::receiveText(const char8* text)
 
 void CPlugController::addParameters()
 {
-    parameters.init(static_cast<int32>(std::size(kParamRows)));
-    for (const ParamRow& row : kParamRows) {
-        Parameter* p =
-            parameters.addParameter(row.title, nullptr, row.stepCount, params::vst3::kDeclaredDefault,
-                                    row.flags, row.id, kRootUnitId);
-        // Hosts read a new controller before they hand it the processor's
-        // state, if they ever do: it starts where a new processor does
-        // (In Gain at 0 dB), whatever default it declares.
-        params::Index q = params::kIndexCount;
-        if (p && params::vst3::quantity_of(row.id, &q))
-            p->setNormalized(params::vst3_start_value(q));
+    parameters.init(static_cast<int32>(params::kKnobCount + std::size(kParamRowsAfterKnobs)));
+    for (const params::KnobRow& knob : params::kKnobs) {
+        String128 title{};
+        to_string128(title, knob.host.name);
+        declare(parameters, {params::vst3::id_of(knob.quantity), title, 0, kAuto});
     }
+    for (const ParamRow& row : kParamRowsAfterKnobs)
+        declare(parameters, row);
 }
 
 tresult PLUGIN_API CPlugController::initialize(FUnknown* context)

@@ -14,9 +14,14 @@ TEST(AuValueTable, EndsOfEachRange)
     struct Case {
         C control;
         float at0, at1;
-    } cases[] = {{C::kInGain, -6, 12},   {C::kThreshold, 0, -20},  {C::kRatio, 1, 20},
-                 {C::kAttack, 0.1f, 10}, {C::kRelease, 100, 1000}, {C::kMakeup, 0, 20},
-                 {C::kUiSize, 1, 2},     {C::kPower, 0, 1}};
+    } cases[] = {{editor::knob_control(params::kInGain), -6, 12},
+                 {editor::knob_control(params::kThreshold), 0, -20},
+                 {editor::knob_control(params::kRatio), 1, 20},
+                 {editor::knob_control(params::kAttack), 0.1f, 10},
+                 {editor::knob_control(params::kRelease), 100, 1000},
+                 {editor::knob_control(params::kMakeup), 0, 20},
+                 {C::kUiSize, 1, 2},
+                 {C::kPower, 0, 1}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(au_plain_value(c.control, 0.0f), c.at0);
         EXPECT_FLOAT_EQ(au_plain_value(c.control, 1.0f), c.at1);
@@ -29,9 +34,14 @@ TEST(AuValueTable, RatioComesBackToItsKnob)
 {
     for (int k = 0; k <= 99; ++k) {
         const float f = k / 99.0f;
-        EXPECT_NEAR(au_fraction(C::kRatio, au_plain_value(C::kRatio, f)) * 99.0f, k, 1e-3) << k;
+        EXPECT_NEAR(au_fraction(editor::knob_control(params::kRatio),
+                                au_plain_value(editor::knob_control(params::kRatio), f)) *
+                        99.0f,
+                    k, 1e-3)
+            << k;
     }
-    EXPECT_EQ(au_fraction(C::kRatio, 0.5f), 0.0f);  // below range: clamped before the root
+    EXPECT_EQ(au_fraction(editor::knob_control(params::kRatio), 0.5f),
+              0.0f);  // below range: clamped before the root
 }
 
 TEST(AuValueTable, BypassIsTheEffectSwitchInverted)

@@ -66,11 +66,11 @@ TEST(CocoaEditorWindowSurface, OpenEmbedsInItsParentAndCloseStopsTheRedraws)
     EXPECT_TRUE(window.is_open());
     EXPECT_EQ(surface.parent, 0x1234u);
     EXPECT_NE(window.panel_pixmap(), nullptr);
-    window.host_value(C::kRatio, 1.0f);
+    window.host_value(knob_control(params::kRatio), 1.0f);
     EXPECT_EQ(surface.invalidated, 1);
     window.close();
     EXPECT_FALSE(window.is_open());
-    window.host_value(C::kRatio, 0.0f);
+    window.host_value(knob_control(params::kRatio), 0.0f);
     EXPECT_EQ(surface.invalidated, 1);
 }
 
@@ -87,16 +87,16 @@ TEST(CocoaEditorWindowInput, AStillPointerDragsByTheEventsOwnDelta)
 TEST(CocoaEditorWindowInput, DoubleClickResetsTheKnobAsOneGesture)
 {
     WindowFixture f;
-    f.window.host_value(C::kInGain, 1.0f);
+    f.window.host_value(knob_control(params::kInGain), 1.0f);
     const PointerEvent e = f.at_centre(kInGainKnob, 2);
     f.window.press(e);
     f.host.edits.clear();
     f.window.release(e);
     EXPECT_EQ(f.window.value(kInGainKnob), 33.0f);
     ASSERT_GE(f.host.edits.size(), 3u);
-    EXPECT_EQ(f.host.edits[0], (Edit{'b', C::kInGain, 0}));
-    EXPECT_EQ(f.host.edits[1], (Edit{'s', C::kInGain, 33.0f / 99.0f}));
-    EXPECT_EQ(f.host.edits[2], (Edit{'e', C::kInGain, 0}));
+    EXPECT_EQ(f.host.edits[0], (Edit{'b', knob_control(params::kInGain), 0}));
+    EXPECT_EQ(f.host.edits[1], (Edit{'s', knob_control(params::kInGain), 33.0f / 99.0f}));
+    EXPECT_EQ(f.host.edits[2], (Edit{'e', knob_control(params::kInGain), 0}));
     EXPECT_STREQ(f.window.banner_text(), "In Gain 0.0 dB");
 }
 

@@ -102,7 +102,7 @@ const Vst2Plugin& vst2_plugin()
 std::string range(Index q)
 {
     if (params::is_knob(q)) {
-        const params::Range& r = params::kKnobRanges[q];
+        const params::Range& r = params::kKnobs[q].range;
         std::string s = number(r.lo) + " to " + number(r.hi);
         return r.taper == params::Taper::kSquared ? s + ", squared taper" : s;
     }

@@ -440,7 +440,7 @@ TEST(EditorCoreTexts, EditsShowTheirOwnTextWithOrWithoutAnEcho)
             }
 
             // The host's own change, later: the knob follows.
-            core.set_control(Control::kAttack, 1.0f);
+            core.set_control(knob_control(vlt::params::kAttack), 1.0f);
             core.gui_update_tick();
             EXPECT_FLOAT_EQ(core.value(kAttackKnob), 99.0f);
         }
@@ -517,7 +517,7 @@ TEST(EditorCoreHostMaps, GesturesSpeakEachFormatsIds)
             for (const std::string& call : c.drag_release)
                 EXPECT_NE(call, "end " + std::to_string(meter.index));
         }
-        const HostParam& in_gain = host_param(*c.build->host, Control::kInGain);
+        const HostParam& in_gain = host_param(*c.build->host, knob_control(vlt::params::kInGain));
         if (in_gain.id)
             core.set_host_parameter(in_gain.id, 0.0f);
         else
@@ -786,10 +786,10 @@ TEST(EditorCoreRows, DragsFollowTheDeviceAndWinOverTheHost)
         e.core.drag(t.x, t.y, 0.0, -6.0);  // the device moved up; the pointer did not
         const float dragged = e.core.value(kThresholdKnob);
         EXPECT_GT(dragged, 0.0f);
-        e.core.host_value(Control::kThreshold, 1.0f);
+        e.core.host_value(knob_control(vlt::params::kThreshold), 1.0f);
         EXPECT_EQ(e.core.value(kThresholdKnob), dragged);
         e.core.button_release(t.x, t.y, 0);
-        e.core.host_value(Control::kThreshold, 1.0f);
+        e.core.host_value(knob_control(vlt::params::kThreshold), 1.0f);
         EXPECT_EQ(e.core.value(kThresholdKnob), 99.0f);
     }
 }
@@ -804,14 +804,14 @@ TEST(EditorCoreRows, DoubleClicksResetTheKnobOrTheUiSize)
         SCOPED_TRACE(b->log_name + std::string(" ") + b->host->format);
         RowEditor e(*b);
         const bool on_release = b->double_click == DoubleClick::kFocusedKnobs;
-        e.core.host_value(Control::kInGain, 1.0f);
+        e.core.host_value(knob_control(vlt::params::kInGain), 1.0f);
         const Point g = e.centre(kInGainKnob);
         if (on_release)
             e.core.button_press(g.x, g.y, 0);
         e.take();
         e.core.double_click(g.x, g.y, 0);
         EXPECT_EQ(e.core.value(kInGainKnob), 33.0f);
-        const std::string in = e.id(Control::kInGain);
+        const std::string in = e.id(knob_control(vlt::params::kInGain));
         EXPECT_EQ(e.take(), (Calls{"begin " + in, "set " + in + " 0.3333", "end " + in}));
         EXPECT_EQ(e.shown(), "In Gain 0.0 dB");
         e.core.button_release(g.x, g.y, 0);
@@ -844,7 +844,7 @@ TEST(EditorCoreRows, AWheelNotchIsACompleteGesture)
         const float v = e.core.value(kAttackKnob);
         EXPECT_GT(v, 0.0f);
         const Calls calls = e.take();
-        const std::string at = e.id(Control::kAttack);
+        const std::string at = e.id(knob_control(vlt::params::kAttack));
         ASSERT_GE(calls.size(), 3u);
         EXPECT_EQ(calls[0], "begin " + at);
         EXPECT_EQ(calls[1].rfind("set " + at + " ", 0), 0u) << calls[1];
@@ -1019,7 +1019,8 @@ TEST(EditorCoreRows, HostValuesBeyondTheRangeGiveDefinedWidgetValues)
             RowEditor e(*b);
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << "value " << c.in);
-                for (Control control : {Control::kThreshold, Control::kMeter, Control::kEffect})
+                for (Control control :
+                     {knob_control(vlt::params::kThreshold), Control::kMeter, Control::kEffect})
                     gui_thread ? e.core.host_value(control, c.in) : e.core.set_control(control, c.in);
                 e.core.gui_update_tick();
                 for (Widget w : {kThresholdKnob, kMeter}) {
@@ -1045,7 +1046,7 @@ TEST(EditorCoreRows, HostValuesShowAtOnceAndATakenPressIsLeftAlone)
         EXPECT_EQ(e.core.value(kMeter), 99.0f);
         e.core.host_value(Control::kEffect, 0.0f);
         EXPECT_EQ(e.core.value(kEffectSwitch), 0.0f);
-        e.core.host_value(Control::kRatio, 0.5f);
+        e.core.host_value(knob_control(vlt::params::kRatio), 0.5f);
         EXPECT_FLOAT_EQ(e.core.value(kRatioKnob), 49.5f);
         EXPECT_EQ(e.view.redrawn, (std::vector<Widget>{kMeter, kEffectSwitch, kRatioKnob}));
 

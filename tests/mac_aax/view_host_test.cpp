@@ -12,6 +12,7 @@ namespace {
 
 using vlt::aax_view::AaxViewHost;
 using vlt::editor::Control;
+using vlt::editor::knob_control;
 
 class ViewHost : public Registered {
 protected:
@@ -43,9 +44,9 @@ TEST_F(ViewHost, EditsGoAsTouchSetReleaseByTheAaxIdentifiers)
     editor.begin_edit(Control::kEffect);
     editor.set_value(Control::kEffect, 1.0f);
     editor.end_edit(Control::kEffect);
-    editor.begin_edit(Control::kThreshold);
-    editor.set_value(Control::kThreshold, 0.25f);
-    editor.end_edit(Control::kThreshold);
+    editor.begin_edit(knob_control(vlt::params::kThreshold));
+    editor.set_value(knob_control(vlt::params::kThreshold), 0.25f);
+    editor.end_edit(knob_control(vlt::params::kThreshold));
     editor.begin_edit(Control::kUiSize);  // not a parameter of the effect
     // The plug-in's parameters post each touch and release twice (see the
     // module tests); the order is what matters here.
@@ -61,11 +62,12 @@ TEST_F(ViewHost, TheContainerAnswersTheOfferedClickWithThePressModifiers)
     vlt::aax_view::ProgramTable programs;
     VLT650_EditorHost editor(view, programs);
     view.set_press_modifiers(16);
-    EXPECT_FALSE(editor.host_takes_press(Control::kThreshold, false));  // no container: the view handles it
+    EXPECT_FALSE(editor.host_takes_press(knob_control(vlt::params::kThreshold),
+                                         false));  // no container: the view handles it
     AAX_VViewContainer wrapped(&container);
     view.set_container(&wrapped);
     container.mouseDownAnswers["Thresh"] = 0;
-    EXPECT_TRUE(editor.host_takes_press(Control::kThreshold, false));
+    EXPECT_TRUE(editor.host_takes_press(knob_control(vlt::params::kThreshold), false));
     view.set_press_modifiers(0);
     EXPECT_FALSE(editor.host_takes_press(Control::kEffect, false));
     EXPECT_EQ(container.mouseDowns, (std::vector<std::string>{"Thresh 16", "In 0"}));

@@ -518,7 +518,7 @@ TEST(AuViewListener, OwnWritesAreNotEchoedButOthersHearThem)
     pointer("mousemove " + at(host, kInGainX, kInGainY) + " click 4", {NSScrollWheel});
     const float sent = unit.values[0];
     // An echo of a value the view no longer shows would move the knob back.
-    host.editor_window().host_value(vlt::editor::Control::kInGain, 0.0f);
+    host.editor_window().host_value(vlt::editor::knob_control(vlt::params::kInGain), 0.0f);
     host.deliver();
     EXPECT_EQ(host.editor_window().value(vlt::editor::kInGainKnob), 0.0f);
     ASSERT_FALSE(automation.heard.empty());

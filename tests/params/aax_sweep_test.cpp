@@ -32,6 +32,7 @@ public:
     // the packets the effect's parameters post.
     Instance(AAX_IACFEffectParameters_V2& params, fake::Controller& host)
     {
+        std::fill(std::begin(ports_), std::end(ports_), -1.0f);  // the packets must set them
         lay_out();
         void* const* fields = reinterpret_cast<void* const*>(&ctx_);
         for (int field = eField_Bypass; field <= eField_In; ++field)
@@ -67,20 +68,17 @@ public:
 private:
     void lay_out()
     {
-        ctx_ = {&bypass_,
-                &ports_[P::kInGain],
-                &ports_[P::kThreshold],
-                &ports_[P::kAttack],
-                &ports_[P::kRelease],
-                &ports_[P::kRatio],
-                &ports_[P::kMakeup],
-                &ports_[P::kEffect],
-                &rate_,
-                dsp(),
-                in_,
-                out_,
-                &frames_,
-                meters_};
+        ctx_ = {};
+        ctx_.mBypassP = &bypass_;
+        for (int k = 0; k < P::kKnobCount; ++k)
+            ctx_.mKnobP[k] = &ports_[k];
+        ctx_.mInP = &ports_[P::kEffect];
+        ctx_.mSampleRateP = &rate_;
+        ctx_.mPrivateP = dsp();
+        ctx_.mInputPP = in_;
+        ctx_.mOutputPP = out_;
+        ctx_.mBufferLengthP = &frames_;
+        ctx_.mMetersPP = meters_;
     }
     void add()
     {
@@ -90,7 +88,7 @@ private:
 
     alignas(CNFq) unsigned char block_[sizeof(CNFq)];
     int32_t bypass_ = -1;  // the packets must set it
-    float ports_[P::kProgramValues] = {-1, -1, -1, -1, -1, -1, -1};
+    float ports_[P::kProgramValues] = {};
     float rate_ = 48000.0f;
     float samples_[2] = {};
     float* in_[2] = {&samples_[0], &samples_[1]};
@@ -129,7 +127,7 @@ TEST(ParamSweep, AaxAlgorithmAndTexts)
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
             expect_target(*instance.dsp(), q, v, "AAX ports");
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             const DelegateRow& d = kDelegates[q];
             std::string unit;
             expect_plain(model_plain(r, v) * d.scale, number_in(d.text(v), "", &unit),
@@ -141,16 +139,23 @@ TEST(ParamSweep, AaxAlgorithmAndTexts)
     }
 }
 
-// The host's texts of a value it hands in: the taper clamps it first.
+// The host's names of the knobs, and its texts of a value it hands in: the
+// taper clamps it first.
 TEST(ParamSweep, AaxHostTexts)
 {
     auto* p = static_cast<AAX_IACFEffectParameters_V2*>(VLT650_Parameters::Create());
     p->AddRef();
     ASSERT_EQ(p->Initialize(nullptr), 0);
+    // Every knob under its own id, named as its row says.
+    for (const P::KnobRow& row : P::kKnobs) {
+        AAX_CString name;
+        ASSERT_EQ(p->GetParameterName(P::aax::id_of(row.quantity), &name), 0);
+        EXPECT_STREQ(name.CString(), row.aax.name);
+    }
     for (float v : host_values())
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             const DelegateRow& d = kDelegates[q];
             const float taken = P::clamp_unit(v);
             AAX_CString text;

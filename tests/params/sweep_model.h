@@ -128,7 +128,7 @@ inline float target(const CNFq& d, P::Index q)
 // the format has clamped v as every host value is.
 inline void expect_target(const CNFq& d, P::Index q, float v, const char* format)
 {
-    const P::Range& r = P::kKnobRanges[q];
+    const P::Range& r = P::kKnobs[q].range;
     const float taken = P::clamp_unit(v);
     expect_plain(model_plain(r, taken), target(d, q), rounding(r, taken), where(format, q, v));
 }

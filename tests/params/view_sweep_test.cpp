@@ -27,7 +27,7 @@ TEST(ParamSweep, AudioUnitValues)
         for (int k = 0; k < P::kKnobCount; ++k) {
             const auto q = static_cast<P::Index>(k);
             const Control c = vlt::editor::control_of(q);
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             // The view sends knob value / 99 as it is: no clamp here.
             const float plain = vlt::mac::au_plain_value(c, v);
             expect_plain(model_plain(r, v), plain, rounding(r, v), where("AU plain", q, v));
@@ -52,8 +52,8 @@ TEST(ParamSweep, AudioUnitValues)
         EXPECT_EQ(vlt::mac::au_plain_value(Control::kMeter, v), 0.0f);  // never sent
     }
     // Ratio values below 1:1 have no root: the knob's bottom.
-    EXPECT_EQ(vlt::mac::au_fraction(Control::kRatio, 0.5f), 0.0f);
-    EXPECT_EQ(vlt::mac::au_fraction(Control::kRatio, std::nanf("")), 0.0f);
+    EXPECT_EQ(vlt::mac::au_fraction(vlt::editor::knob_control(vlt::params::kRatio), 0.5f), 0.0f);
+    EXPECT_EQ(vlt::mac::au_fraction(vlt::editor::knob_control(vlt::params::kRatio), std::nanf("")), 0.0f);
 }
 
 const vlt::editor::EditorBuild* const kBuilds[] = {
@@ -104,7 +104,7 @@ TEST(ParamSweep, EditorKnobTexts)
                 const KnobText& t = kKnobTexts[knob];
                 const std::string shown = t.label[0] ? std::string(text) : number_part(text);
                 std::string unit;
-                const P::Range& r = P::kKnobRanges[knob];
+                const P::Range& r = P::kKnobs[knob].range;
                 const float v = k / vlt::editor::kKnobMax;
                 // At its detent the In Gain knob shows 0 dB whatever its exact position.
                 const vlt::editor::WidgetPlace& detent = vlt::editor::place(vlt::editor::kInGainKnob);

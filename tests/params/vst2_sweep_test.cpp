@@ -23,7 +23,7 @@ TEST(ParamSweep, Vst2)
             expect_target(host.dsp(), q, v, "VST2 setParameter");
             EXPECT_EQ(host.get(index), taken) << where("VST2 getParameter", q, v);
             std::string unit;
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             expect_plain(model_plain(r, taken), number_in(host.display(index), "", &unit),
                          rounding(r, taken) + 0.005, where("VST2 display", q, v));
             EXPECT_EQ(unit, kHostUnits[q]);
@@ -43,6 +43,14 @@ TEST(ParamSweep, Vst2)
         host.dispatch(effVendorSpecific, 0, vst2::fourcc("GRdB"), &db);
         EXPECT_EQ(db, -(P::kMeterFullScaleDb * taken)) << where("VST2 'GRdB'", P::kMeter, v);
     }
+}
+
+// Every knob under its own index, named as its row says.
+TEST(ParamSweep, Vst2KnobNames)
+{
+    PlugHost host;
+    for (const P::KnobRow& row : P::kKnobs)
+        EXPECT_EQ(host.text(effGetParamName, P::vst2::index_of(row.quantity)), row.host.name);
 }
 
 // effSetSampleRate with any rate: the audio stays finite and bounded.

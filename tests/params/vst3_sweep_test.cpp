@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host_objects.h"
 #include "plugin_fixture.h"
 #include "start_values.h"
 #include "sweep_model.h"
@@ -39,7 +40,7 @@ TEST_F(ParamSweepVst3, ProcessorAndController)
             setParams({{ids::id_of(q), v}});
             expect_target(processor->compressor(), q, v, "VST3 processor");
             std::string unit;
-            const P::Range& r = P::kKnobRanges[q];
+            const P::Range& r = P::kKnobs[q].range;
             expect_plain(model_plain(r, taken), number_in(text_of(*controller, ids::id_of(q), v), "", &unit),
                          rounding(r, taken) + 0.005, where("VST3 text", q, v));
             EXPECT_EQ(unit, kHostUnits[q]) << where("VST3 text", q, v);
@@ -69,6 +70,21 @@ TEST_F(ParamSweepVst3, ProcessorAndController)
             const bool in = P::clamp_unit(effect) * (1.0f - P::clamp_unit(bypass)) > P::kSwitchMidpoint;
             EXPECT_EQ(processor->compressor().comp_in_requested(), in) << effect << " " << bypass;
         }
+}
+
+// The knobs are declared first, in the model's order, each under its own
+// id, automatable and named as its row says.
+TEST_F(ParamSweepVst3, KnobsDeclaredAsTheirRowsSay)
+{
+    for (int k = 0; k < P::kKnobCount; ++k) {
+        const P::KnobRow& row = P::kKnobs[k];
+        ParameterInfo info{};
+        ASSERT_EQ(controller->getParameterInfo(k, info), kResultOk);
+        EXPECT_EQ(info.id, ids::id_of(row.quantity)) << k;
+        EXPECT_EQ(vst3host::to_utf8(info.title), row.host.name);
+        EXPECT_EQ(info.flags, ParameterInfo::kCanAutomate) << k;
+        EXPECT_EQ(info.stepCount, 0) << k;
+    }
 }
 
 // setupProcessing with any rate: the audio stays finite and bounded.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <tuple>
 
+#include "editor_layout.h"
+
 namespace art {
 namespace {
 
@@ -16,14 +18,16 @@ const art_colour kShadow{0, 0, 0, 0.55f};
 
 art_colour grey(float v, float a = 1.0f) { return {v, v, v, a}; }
 
-// Widget spots on the panel image (centre and size), kept plain.
+// Widget spots on the panel image (centre and size): where the editor's
+// layout places its widgets.
 struct spot {
     int cx, cy, w, h;
 };
-constexpr spot kKnobs[6] = {{101, 109, 48, 48}, {48, 155, 48, 48}, {48, 215, 48, 48},
-                            {48, 275, 48, 48},  {48, 335, 48, 48}, {101, 381, 48, 48}};
-constexpr spot kMeter{101, 240, 32, 119};
-constexpr spot kSwitch{72, 421, 44, 20};
+constexpr spot spot_of(const vlt::editor::WidgetPlace& p) { return {p.pos_x, p.pos_y, p.size_x, p.size_y}; }
+constexpr spot kMeter = spot_of(vlt::editor::kMeterPlace);
+constexpr spot kSwitch = spot_of(vlt::editor::kSwitchPlace);
+// The knob strip drawn here is the one the layout's knobs show.
+static_assert(kKnobFrames == vlt::editor::kKnobFrames && vlt::editor::knob_place(0).size_x == 48);
 
 // Brushed graphite: a vertical sheen with fine horizontal grain.
 void brushed_metal(art_canvas& c, float top, float bottom, uint32_t seed)
@@ -144,9 +148,8 @@ art_canvas front_panel()
     c.round_rect(15.5f, 39.5f, 128.5f, 60.5f, 3.0f, grey(0.05f, 0.85f));
     c.round_rect(16.5f, 40.5f, 127.5f, 59.5f, 2.0f, grey(0.0f));
 
-    const char* names[6] = {"In Gain", "Threshold", "Attack", "Release", "Ratio", "Makeup"};
-    for (int i = 0; i < 6; ++i)
-        label(c, kKnobs[i], names[i]);
+    for (int k = 0; k < vlt::params::kKnobCount; ++k)
+        label(c, spot_of(vlt::editor::knob_place(k)), vlt::params::kKnobs[k].panel.label);
 
     // Meter window: a recess with a dB scale to its right.
     const int mx = kMeter.cx - kMeter.w / 2, my = kMeter.cy - kMeter.h / 2;

@@ -5,6 +5,7 @@
 #include "afx_font_engine.h"
 #include "afx_rotary.h"
 #include "afx_widgets.h"
+#include "editor_layout.h"
 
 #include <memory>
 
@@ -18,12 +19,9 @@ struct owned_image {
     ~owned_image() { D::afx_pixbuf_destroy(p); }
 };
 
-struct knob_place {
-    int x, y;
-    float value, detent;
-};
-constexpr knob_place kKnobs[6] = {{101, 109, 33, 33}, {48, 155, 60, 0}, {48, 215, 35, 0},
-                                  {48, 275, 45, 0},   {48, 335, 30, 0}, {101, 381, 25, 0}};
+// The knobs where the editor's layout puts them, at these sample values (a
+// knob not given one shows 0).
+constexpr float kPreviewValue[vlt::params::kKnobCount] = {33, 60, 35, 45, 30, 25};
 
 void place_button(CPushButtonLatchingObject& b, afx_pixbuf* strip, afx_pixbuf* panel, int x, int y, int w,
                   int h, int oy, float value)
@@ -66,18 +64,19 @@ afx_pixbuf* afx_preview_panel(const char* banner_text, float meter_value)
     for (auto& b : buttons)
         b.draw_pushbutton_latching(content);
 
-    for (const knob_place& k : kKnobs) {
+    for (int k = 0; k < vlt::params::kKnobCount; ++k) {
+        const vlt::editor::WidgetPlace p = vlt::editor::knob_place(k);
         CRotaryControlObject r(nullptr);
         r.set_front_panel_pixbuf(panel.p);
         r.set_rotary_control_pixbuf(knob.p);
-        r.set_rotary_control_size_x(48);
-        r.set_rotary_control_size_y(48);
-        r.set_rotary_control_pos_x(k.x);
-        r.set_rotary_control_pos_y(k.y);
-        r.set_rotary_control_nframes(39);
-        r.set_detent_value(k.detent);
-        r.set_offset_y(16);
-        r.set_rotary_control_value(k.value);
+        r.set_rotary_control_size_x(p.size_x);
+        r.set_rotary_control_size_y(p.size_y);
+        r.set_rotary_control_pos_x(p.pos_x);
+        r.set_rotary_control_pos_y(p.pos_y);
+        r.set_rotary_control_nframes(p.frames);
+        r.set_detent_value(p.detent);
+        r.set_offset_y(p.offset_y);
+        r.set_rotary_control_value(kPreviewValue[k]);
         r.draw_rotary_control(content);
     }
 

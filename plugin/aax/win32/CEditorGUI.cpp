@@ -93,7 +93,7 @@ AAX_Result CEditorGUI::ParameterUpdated(AAX_CParamID id)
             return AAX_ERROR_INVALID_PARAMETER_ID;
         double v = 0;
         // A knob the user holds stays where the user holds it.
-        const bool held = is_knob(c) && core_.focused(static_cast<Widget>(control_number(c)));
+        const bool held = is_knob(c) && core_.focused(widget_of(c));
         if (!held && params->GetParameterNormalizedValue(id, &v) == AAX_SUCCESS)
             core_.set_control(c, static_cast<float>(v));
         return AAX_SUCCESS;

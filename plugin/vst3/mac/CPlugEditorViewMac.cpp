@@ -14,10 +14,8 @@ constexpr const char* kNSViewType = "NSView";
 // Sized in points, which the host scales: the limits at scale 1.
 constexpr vlt650::ViewLimits kLimits{};
 
-// What a new Cocoa view is filled with before it starts.
-constexpr ParamID kInitialIds[] = {vlt650::kInGainId,  vlt650::kThreshId, vlt650::kAttackId,
-                                   vlt650::kReleaseId, vlt650::kRatioId,  vlt650::kMakeupId,
-                                   vlt650::kMeterId,   vlt650::kBypassId, vlt650::kHostBypassId};
+// What a new Cocoa view is filled with before it starts: the knobs, then these.
+constexpr ParamID kInitialIdsAfterKnobs[] = {vlt650::kMeterId, vlt650::kBypassId, vlt650::kHostBypassId};
 
 bool is_ns_view(FIDString type) { return type && std::strcmp(type, kNSViewType) == 0; }
 
@@ -96,8 +94,13 @@ void CPlugEditorViewMac::openPanel(void* parent)
     panel_ = vst3_panel::make(controller_, getRect().getWidth(), getRect().getHeight());
     if (!panel_)
         return;
-    for (ParamID id : kInitialIds)
+    const auto fill = [this](ParamID id) {
         vst3_panel::set_parameter(panel_, id, static_cast<float>(controller_.getParamNormalized(id)));
+    };
+    for (int k = 0; k < ::vlt::params::kKnobCount; ++k)
+        fill(::vlt::params::vst3::id_of(::vlt::params::knob_index(k)));
+    for (ParamID id : kInitialIdsAfterKnobs)
+        fill(id);
     const int32 program =
         CPlugController::programIndexFromValue(controller_.getParamNormalized(vlt650::kPresetId));
     vst3_panel::set_program_name(panel_, program, nullptr);
