@@ -59,39 +59,53 @@ struct Panel {
 // after the value was sent, that the input events which came before it
 // have been handled, and that whatever the editor queued for the screen
 // before it is there. wait(n) sees n such ticks one after another; ticks
-// run more than 50 ms apart on the editor's clock. A full meter is far
-// brighter than an empty one, so only a change toward the new value
-// counts (a resize's repaint may change the column too).
+// run more than 50 ms apart on the editor's clock. Each reading of the
+// column is judged by itself, never against an earlier one: a resize
+// changes the column's brightness without a tick (the server keeps the
+// old picture at the old scale until the editor has repainted, and each
+// scale samples the meter's segments differently), but a full meter is
+// far brighter than an empty one at every size.
 class TickCounter {
 public:
     TickCounter(XSession& x, PluginInstance& p, Window w) : x_(x), p_(p), w_(w) {}
     bool wait(int n)
     {
         for (int i = 0; i < n; ++i) {
-            const int before = glow();
-            lit_ = !lit_;
-            p_.set_parameter(8, lit_ ? 1.0f : 0.0f);
-            if (!wait_until([&] { return lit_ ? glow() > before : glow() < before; }))
+            flip();
+            if (!wait_until([&] { return shown(); }))
                 return false;
         }
         return true;
     }
+    // Sends the meter the other end of its range.
+    void flip()
+    {
+        lit_ = !lit_;
+        p_.set_parameter(8, lit_ ? 1.0f : 0.0f);
+    }
+    // Whether the column on screen shows the value flip() sent last.
+    bool shown() { return (glow() > kLitGlow) == lit_; }
 
 private:
+    // Mean channel level of the column: an empty meter shows about 17, a
+    // full one 70 to 90, whatever the size.
+    static constexpr int kLitGlow = 45;
+
     // The meter's column (101, 16 + 240) from its top to its bottom, where
-    // the window's size puts the panel (magnified by height / 510, centred).
+    // the window's size puts the panel (magnified by height / 510, centred),
+    // as its mean channel level.
     int glow()
     {
-        int width = 0, height = 0, sum = 0, rgb[3];
+        int width = 0, height = 0, sum = 0, n = 0, rgb[3];
         x_.geometry(w_, &width, &height);
         Panel panel;
         panel.scale = height / 510.0f;
         panel.x_offset = (width - static_cast<int>(144 * panel.scale + 0.5f)) / 2;
-        for (int py = 200; py < 316; py += 8) {
+        for (int py = 200; py < 316; py += 8, n += 3) {
             x_.pixel(w_, panel.x(101), panel.y(py), rgb);
             sum += rgb[0] + rgb[1] + rgb[2];
         }
-        return sum;
+        return sum / n;
     }
 
     XSession& x_;
@@ -330,6 +344,40 @@ TEST_F(EditorX11, ResizeCornerGrowsWindowAndTellsHost)
         return height == 532;
     }));
     EXPECT_EQ(width, 468);
+}
+
+// The corner's resize changes the meter column on screen without a tick:
+// the server shows the old picture at the new size, then the editor the
+// new scale. The counter must not take that for a tick. With the editor's
+// clock held no tick runs, while its loop still turns, handling the
+// resize and repainting.
+TEST_F(EditorX11, ResizeIsNoTickForTheCounter)
+{
+    const Window w = open_default();
+    ASSERT_NE(w, 0u);
+    controlled_clock::Held held;
+    // The open's clock step may still owe one tick: the loop turns past it.
+    long turns = controlled_clock::reads();
+    ASSERT_TRUE(wait_until([&] { return controlled_clock::reads() >= turns + 20; }));
+    ticks->flip();  // a full meter, which only a tick can draw
+    x.move(460, 500);
+    x.press(1);
+    x.move(470, 500);
+    x.move(480, 500);
+    x.release(1);
+    bool counted = false;
+    int width = 0, height = 0;
+    EXPECT_TRUE(wait_until([&] {
+        counted = counted || ticks->shown();
+        x.geometry(w, &width, &height);
+        return height == 532;
+    }));
+    turns = controlled_clock::reads();
+    EXPECT_TRUE(wait_until([&] {
+        counted = counted || ticks->shown();
+        return controlled_clock::reads() >= turns + 20;
+    }));
+    EXPECT_FALSE(counted || ticks->shown());
 }
 
 TEST_F(EditorX11, ReopenShowsValuesSentWhileClosed)
