@@ -9,14 +9,15 @@
 // them may be unloaded while we run: a module that keeps another's handler,
 // to call it or to put it back later, sooner or later calls or installs code
 // that is no longer mapped. So the engine never touches the process
-// handler. Right after a connection is opened, a converter of ours is
-// registered on that display for every error code: it prints the line,
-// records the code for a trapped section, and answers False, so none of our
-// connection's errors reaches the process handler, whoever set it and
-// whenever, while every other connection's errors go to it untouched. The
-// converters live in the display's own table, freed by XCloseDisplay with
-// the display, which the engine closes before its library can be unloaded;
-// errors that come in during XCloseDisplay still meet them.
+// handler. Right after a connection is opened, our converter
+// (AFXErrorHandler) is registered on that display for every error code: it
+// prints the trap line, records the code for a trapped section, and answers
+// False, so none of our connection's errors reaches the process handler,
+// whoever set it and whenever, while every other connection's errors go to
+// it untouched. The converters live in the display's own table, freed by
+// XCloseDisplay with the display, which the engine closes before its
+// library can be unloaded; errors that come in during XCloseDisplay still
+// meet them.
 //
 // What a code had before ours (an extension's converter, when one is there)
 // runs first: its False still drops the error, unreported. Nothing the
@@ -37,10 +38,11 @@
 // display mutex), with the display's lock held: it makes no Xlib call that
 // takes it, only walks the extension data list.
 //
-// Nothing else of the process is changed by the library: the plug-in build
-// leaves the locale and the X locale modifiers alone (x11_build_policy.h),
-// sets no signal disposition, no environment variable and no I/O error
-// handler, and its floating-point mode is per thread and given back
+// Nothing else of the process is changed by the plug-in library: its build
+// holds no call that sets the locale or the X locale modifiers (those are
+// the installer's, x11_input_method.cpp), none that sets a signal
+// disposition, an environment variable or an I/O error handler, and its
+// floating-point mode is per thread and given back
 // (plugin/common/denormal_guard.h).
 #include "x11_engine_state.h"
 
@@ -78,7 +80,7 @@ afx_display_errors* errors_of(Display* display)
     return data != nullptr ? reinterpret_cast<afx_display_errors*>(data->private_data) : nullptr;
 }
 
-Bool keep_own_error(Display* display, XErrorEvent* error, xError* wire)
+Bool AFXErrorHandler(Display* display, XErrorEvent* error, xError* wire)
 {
     if (afx_display_errors* e = errors_of(display)) {
         const afx_wire_to_error before = e->chained[error->error_code];
@@ -111,8 +113,8 @@ bool afx_keep_errors_on_display(Display* display)
     XAddToExtensionList(XEHeadOfExtensionList(object), data);
 
     for (int code = 1; code < kErrorCodes; ++code)
-        errors->chained[code] = XESetWireToError(display, code, keep_own_error);
-    XESetWireToError(display, 0, keep_own_error);  // what was there is unset memory
+        errors->chained[code] = XESetWireToError(display, code, AFXErrorHandler);
+    XESetWireToError(display, 0, AFXErrorHandler);  // what was there is unset memory
     // The table could not be allocated: the errors would reach the process.
     return display->error_vec != nullptr;
 }

@@ -100,6 +100,28 @@ TEST_F(ErrorTrap, AnEarlierRequestsErrorIsNotTheSections)
     ::testing::internal::GetCapturedStdout();
 }
 
+// Two connections trap apart: one's error is not the other's code, each
+// section nesting in the other.
+TEST_F(ErrorTrap, TrappedCodesArePerDisplay)
+{
+    Display* own = x11_ext(engine).get_xdisplay();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(afx_keep_errors_on_display(other));
+    ::testing::internal::CaptureStdout();
+    for (Display* failing : {own, other}) {
+        x11_ext(engine).afx_lock_display();
+        x11_ext(engine).trap_errors();
+        afx_trap_errors(other);
+        bad_window(failing);
+        EXPECT_EQ(afx_untrap_errors(other), failing == other ? BadWindow : 0);
+        EXPECT_EQ(x11_ext(engine).untrap_errors(), failing == own ? BadWindow : 0);
+        x11_ext(engine).afx_unlock_display();
+    }
+    ::testing::internal::GetCapturedStdout();
+    XCloseDisplay(other);
+}
+
 // What a display's error codes had before the engine took them (an
 // extension's converters) still runs first; an error it drops stays
 // dropped, unreported, and one it passes is the engine's.
