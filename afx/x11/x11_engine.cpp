@@ -114,7 +114,10 @@ bool AFX_engine_x11::open_display_connection()
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr)
         return false;
-    afx_own_display(d);
+    if (!afx_keep_errors_on_display(d)) {
+        XCloseDisplay(d);
+        return false;
+    }
     b_->display = d;
     b_->depth = DefaultDepth(d, 0);
     b_->visual = DefaultVisual(d, 0);
@@ -145,9 +148,9 @@ void AFX_engine_x11::close_display_connection()
             if (b_->watch_cursor != 0)
                 XFreeCursor(d, b_->watch_cursor);
             b_->watch_cursor = 0;
+            // The display's error state goes with it; errors that come in
+            // during the close are still kept on it.
             XCloseDisplay(d);
-            afx_untrap_errors(d);
-            afx_disown_display(d);
             b_->display = nullptr;
         }
     }

@@ -6,6 +6,7 @@
 #include "afx/x11/afx_engine_x11.h"
 #include "afx/core/afx_region.h"
 #include "x11_build_policy.h"
+#include "x11_error_trap.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -160,14 +161,6 @@ private:
 
 // Installer build: the locale from the environment (x11_input_method.cpp).
 void afx_set_up_locale();
-
-// X errors (x11_error_trap.cpp). A display is the engine's own from its open
-// to its close: none of its errors reaches the host's handler. Trapping
-// records them for the caller as well.
-void afx_own_display(Display* display);
-void afx_disown_display(Display* display);  // after XCloseDisplay
-void afx_trap_errors(Display* display);
-int afx_untrap_errors(Display* display);
 
 // Integer window size of a scaled length.
 inline int afx_scaled(int length, float scale)

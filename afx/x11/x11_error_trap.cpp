@@ -1,141 +1,144 @@
-// X error handling. Xlib has one error handler for the whole process, and a
-// host runs X clients of its own beside ours (its windows, other plug-ins).
-// From the moment an engine connects until it disconnects, our handler is
-// in force: an error of an engine's own connection never reaches the
-// host's handler, whose default ends the process from whichever thread read
-// the error (our GUI thread, holding the display's lock, or the host's).
-// Inside a trapped section the error is also recorded for the caller. The
-// errors of every other connection go on to the handler ours replaced.
+// X errors of the engine's connections, kept on those connections.
+//
+// Xlib gives an error of a connection first to that display's converter for
+// the error's code (XESetWireToError), and only when the converter answers
+// True to the handler of the whole process (XSetErrorHandler), or, with none
+// set, to its default, which ends the process. The process handler belongs
+// to the host. Other modules in the process (other plug-ins, another copy of
+// this library) save it and put it back as they come and go, and any of
+// them may be unloaded while we run: a module that keeps another's handler,
+// to call it or to put it back later, sooner or later calls or installs code
+// that is no longer mapped. So the engine never touches the process
+// handler. Right after a connection is opened, our converter
+// (AFXErrorHandler) is registered on that display for every error code: it
+// prints the trap line, records the code for a trapped section, and answers
+// False, so none of our connection's errors reaches the process handler,
+// whoever set it and whenever, while every other connection's errors go to
+// it untouched. The converters live in the display's own table, freed by
+// XCloseDisplay with the display, which the engine closes before its
+// library can be unloaded; errors that come in during XCloseDisplay still
+// meet them.
+//
+// What a code had before ours (an extension's converter, when one is there)
+// runs first: its False still drops the error, unreported. Nothing the
+// engine does after opening the display brings in an extension, so nothing
+// registers over ours. Xlib leaves the table's entry 0 unset when it
+// allocates the table; no error has code 0, but ours is put there too,
+// chained to nothing, so a stray one is dropped rather than sent into
+// garbage.
+//
+// A converter gets no pointer of ours, only the display: the display's
+// state (the trapped code) hangs on the display itself, on its list of
+// extension data, and Xlib frees it with the display. Unlike a table keyed
+// by Display*, that has no size limit, and a display freed and allocated
+// again at the same address never finds the old one's state.
+//
+// A converter runs inside Xlib on whichever thread reads the error (the GUI
+// thread, or a host thread in an engine call; both hold the engine's
+// display mutex), with the display's lock held: it makes no Xlib call that
+// takes it, only walks the extension data list.
+//
+// Nothing else of the process is changed by the plug-in library: its build
+// holds no call that sets the locale or the X locale modifiers (those are
+// the installer's, x11_input_method.cpp), none that sets a signal
+// disposition, an environment variable or an I/O error handler, and its
+// floating-point mode is per thread and given back
+// (plugin/common/denormal_guard.h).
 #include "x11_engine_state.h"
 
+#include <X11/Xlibint.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
-constexpr int kMaxDisplays = 8;
+using afx_wire_to_error = Bool (*)(Display*, XErrorEvent*, xError*);
 
-struct display_entry {
-    std::atomic<Display*> display{nullptr};
-    std::atomic<bool> own{false};       // connected: from open to close
-    std::atomic<bool> trapping{false};  // between trap and untrap
+constexpr int kErrorCodes = 256;
+
+// Our entry on the display's extension data list. Extensions are numbered
+// from 1 up by Xlib; a negative number is none of theirs.
+constexpr int kErrorDataNumber = -0x41465845;
+
+// calloc'ed and freed by Xlib with free(): nothing here needs a destructor.
+struct afx_display_errors {
+    std::atomic<bool> trapping;  // between trap and untrap
     // The first request of the trapped section: an error of an earlier
     // request that arrives meanwhile is not the section's.
-    std::atomic<unsigned long> first_request{0};
-    std::atomic<int> code{0};
+    std::atomic<unsigned long> first_request;
+    std::atomic<int> code;
+    afx_wire_to_error chained[kErrorCodes];  // what each code had before ours
 };
 
-std::mutex g_mx;  // the table's entries and the installed handler; the handler itself is lock-free
-display_entry g_displays[kMaxDisplays];
-std::atomic<XErrorHandler> g_previous{nullptr};
-thread_local bool t_in_handler = false;
-
-int afx_error_handler(Display* display, XErrorEvent* error)
+afx_display_errors* errors_of(Display* display)
 {
-    for (auto& e : g_displays) {
-        if (e.display.load() != display)
-            continue;
-        if (e.trapping.load() && error->serial >= e.first_request.load())
-            e.code.store(error->error_code);
-        std::fputs("QELM-UI Engine: XErrorHandler trapped non-fatal X11 problem :(\n", stdout);
-        std::fflush(stdout);
-        return 0;
+    XEDataObject object;
+    object.display = display;
+    XExtData* data = XFindOnExtensionList(XEHeadOfExtensionList(object), kErrorDataNumber);
+    return data != nullptr ? reinterpret_cast<afx_display_errors*>(data->private_data) : nullptr;
+}
+
+Bool AFXErrorHandler(Display* display, XErrorEvent* error, xError* wire)
+{
+    if (afx_display_errors* e = errors_of(display)) {
+        const afx_wire_to_error before = e->chained[error->error_code];
+        if (before != nullptr && !before(display, error, wire))
+            return False;
+        if (e->trapping.load() && error->serial >= e->first_request.load())
+            e->code.store(error->error_code);
     }
-    // Not ours: the handler we replaced decides. A chain that leads back to
-    // us ends here instead of recursing.
-    XErrorHandler previous = g_previous.load();
-    if (previous == nullptr || t_in_handler)
-        return 0;
-    t_in_handler = true;
-    int r = previous(display, error);
-    t_in_handler = false;
-    return r;
-}
-
-// g_mx held. Ours in force again, should a handler installed since have
-// taken over; that one is then the one others' errors go to.
-void install_handler()
-{
-    XErrorHandler current = XSetErrorHandler(afx_error_handler);
-    if (current != afx_error_handler)
-        g_previous.store(current);
-}
-
-// g_mx held.
-display_entry* entry_of(Display* display, bool add)
-{
-    for (auto& e : g_displays)
-        if (e.display.load() == display)
-            return &e;
-    if (!add)
-        return nullptr;
-    for (auto& e : g_displays) {
-        if (e.display.load() == nullptr) {
-            e.own = false;
-            e.trapping = false;
-            e.code = 0;
-            e.display.store(display);
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-// g_mx held. An entry neither connected nor trapping is dropped; with the
-// last one gone the handler we replaced is put back, but only where ours is
-// still the one in force: a handler installed after ours stays.
-void drop_if_unused(display_entry& entry)
-{
-    if (entry.own.load() || entry.trapping.load())
-        return;
-    entry.display.store(nullptr);
-    for (auto& e : g_displays)
-        if (e.display.load() != nullptr)
-            return;
-    XErrorHandler current = XSetErrorHandler(g_previous.load());
-    if (current != afx_error_handler)
-        XSetErrorHandler(current);
+    std::fputs("QELM-UI Engine: XErrorHandler trapped non-fatal X11 problem :(\n", stdout);
+    std::fflush(stdout);
+    return False;
 }
 
 }  // namespace
 
-void afx_own_display(Display* display)
+bool afx_keep_errors_on_display(Display* display)
 {
-    std::lock_guard<std::mutex> g(g_mx);
-    if (display_entry* e = entry_of(display, true))
-        e->own = true;
-    install_handler();
-}
-
-void afx_disown_display(Display* display)
-{
-    std::lock_guard<std::mutex> g(g_mx);
-    if (display_entry* e = entry_of(display, false)) {
-        e->own = false;
-        drop_if_unused(*e);
+    void* state = std::calloc(1, sizeof(afx_display_errors));
+    auto* data = static_cast<XExtData*>(std::calloc(1, sizeof(XExtData)));
+    if (state == nullptr || data == nullptr) {
+        std::free(state);
+        std::free(data);
+        return false;
     }
+    auto* errors = new (state) afx_display_errors{};
+    data->number = kErrorDataNumber;
+    data->private_data = reinterpret_cast<XPointer>(errors);
+    XEDataObject object;
+    object.display = display;
+    XAddToExtensionList(XEHeadOfExtensionList(object), data);
+
+    for (int code = 1; code < kErrorCodes; ++code)
+        errors->chained[code] = XESetWireToError(display, code, AFXErrorHandler);
+    XESetWireToError(display, 0, AFXErrorHandler);  // what was there is unset memory
+    // The table could not be allocated: the errors would reach the process.
+    return display->error_vec != nullptr;
 }
 
 void afx_trap_errors(Display* display)
 {
-    std::lock_guard<std::mutex> g(g_mx);
-    if (display_entry* e = entry_of(display, true)) {
+    if (display == nullptr)
+        return;
+    if (afx_display_errors* e = errors_of(display)) {
         e->code = 0;
-        e->first_request = NextRequest(display);  // the caller holds the display's lock
+        e->first_request = NextRequest(display);  // the caller holds the display mutex
         e->trapping = true;
     }
-    install_handler();
 }
 
 int afx_untrap_errors(Display* display)
 {
-    std::lock_guard<std::mutex> g(g_mx);
-    display_entry* e = entry_of(display, false);
-    if (!e)
+    if (display == nullptr)
         return 0;
-    const int code = e->code.load();
+    afx_display_errors* e = errors_of(display);
+    if (e == nullptr)
+        return 0;
     e->trapping = false;
-    drop_if_unused(*e);
-    return code;
+    return e->code.load();
 }
 
 void AFX_engine_x11::trap_errors() { afx_trap_errors(b_->display); }

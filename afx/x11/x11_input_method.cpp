@@ -21,15 +21,18 @@ constexpr int kKeyTextMax = 15;
 
 }  // namespace
 
-// Each step goes on whether or not the one before it worked.
+// Each step goes on whether or not the one before it worked. The plug-in
+// build holds none of these calls: the locale is its host's.
 void afx_set_up_locale()
 {
-    if (std::setlocale(LC_ALL, "") == nullptr)
-        print_line("** QELM-UI Engine: cannot set locale\n");
-    if (!XSupportsLocale())
-        print_line("** QELM-UI Engine: X doesn not support this locale\n");
-    if (XSetLocaleModifiers("") == nullptr)
-        print_line("** QELM-UI Engine: Unable to set Locale Modifiers\n");
+    if constexpr (afx_build.set_locale) {
+        if (std::setlocale(LC_ALL, "") == nullptr)
+            print_line("** QELM-UI Engine: cannot set locale\n");
+        if (!XSupportsLocale())
+            print_line("** QELM-UI Engine: X doesn not support this locale\n");
+        if (XSetLocaleModifiers("") == nullptr)
+            print_line("** QELM-UI Engine: Unable to set Locale Modifiers\n");
+    }
 }
 
 void AFX_engine::backend::open_input_method()

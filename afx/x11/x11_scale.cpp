@@ -25,6 +25,10 @@ float AFX_engine_windows::get_optimum_scale_factor()
         return b_->scale_cache;
     // A private connection: the engine's own may not be open yet.
     Display* d = XOpenDisplay(nullptr);
+    if (d != nullptr && !afx_keep_errors_on_display(d)) {
+        XCloseDisplay(d);
+        d = nullptr;
+    }
     if (d == nullptr) {
         b_->scale_cache = 1.0f;
         return 1.0f;
