@@ -6,6 +6,34 @@ namespace {
 
 AudioEffect* object_of(AEffect* e) { return e ? static_cast<AudioEffect*>(e->object) : nullptr; }
 
+// The objects whose dispatcher this thread is inside, outermost first. A
+// host may answer a call that one of them makes (the editor's calls handed
+// over at effEditIdle) by closing it: the object then goes once the
+// outermost of its calls on this thread returns, not under its own feet.
+constexpr int kNesting = 16;
+thread_local AudioEffect* t_inside[kNesting];
+thread_local int t_depth = 0;
+
+class Inside {
+public:
+    explicit Inside(AudioEffect* e)
+    {
+        for (int i = 0; i < t_depth && i < kNesting; ++i)
+            nested_ = nested_ || t_inside[i] == e;
+        if (t_depth < kNesting)
+            t_inside[t_depth] = e;
+        ++t_depth;
+    }
+    ~Inside() { --t_depth; }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+    // An outer call of the same object is still running on this thread.
+    bool nested() const { return nested_; }
+
+private:
+    bool nested_ = false;
+};
+
 // Runs a call on the object behind e; no exception gets back to the host,
 // which answers fallback instead.
 template <typename R, typename Call>
@@ -69,7 +97,29 @@ void AudioEffect::setFlag(int32_t flag, bool on)
 
 intptr_t AudioEffect::callHost(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt)
 {
+    if (vst2::HostCallQueue::this_thread_defers()) {
+        if (!vst2::HostCallQueue::can_wait(opcode, ptr))
+            return 0;
+        hostCalls.push(vst2::HostCall{opcode, index, value, opt});
+        return 1;
+    }
     return audioMaster ? audioMaster(&cEffect, opcode, index, value, ptr, opt) : 0;
+}
+
+void AudioEffect::deliverHostCalls()
+{
+    if (vst2::HostCallQueue::this_thread_defers())
+        return;
+    hostCalls.deliver([this](const vst2::HostCall& c) {
+        if (audioMaster)
+            audioMaster(&cEffect, c.opcode, c.index, c.value, nullptr, c.opt);
+    });
+}
+
+void AudioEffect::finishHostCalls()
+{
+    hostCalls.end_open_gestures();
+    deliverHostCalls();
 }
 
 void AudioEffect::setParameterAutomated(int32_t index, float value)
@@ -141,12 +191,21 @@ intptr_t VST_CALL AudioEffect::dispatchEffectClass(AEffect* e, int32_t opcode, i
                                                    void* ptr, float opt)
 {
     return guarded(e, intptr_t{0}, [&](AudioEffect& self) -> intptr_t {
-        const intptr_t answer = self.dispatcher(opcode, index, value, ptr, opt);
-        if (opcode != effClose)
-            return answer;
+        bool nested = false;
+        intptr_t answer = 0;
+        {
+            const Inside inside(&self);
+            nested = inside.nested();
+            answer = self.dispatcher(opcode, index, value, ptr, opt);
+        }
+        if (opcode == effClose) {
+            self.closed = true;
+            answer = 1;
+        }
         // The host is done with the plug-in: the object goes with it.
-        delete &self;
-        return 1;
+        if (self.closed && !nested)
+            delete &self;
+        return answer;
     });
 }
 

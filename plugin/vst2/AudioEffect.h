@@ -2,6 +2,7 @@
 // The plug-in side of the VST 2.4 interface: embeds the AEffect record the
 // host sees and turns the host's calls into virtual method calls.
 #include "AEffEditor.h"
+#include "host_call_queue.h"
 #include "vst2_interface.h"
 
 class AudioEffect {
@@ -47,6 +48,12 @@ public:
     float getSampleRate() const { return sampleRate; }
     int32_t getBlockSize() const { return blockSize; }
 
+    // The host's thread: delivers what a thread that may not call the host
+    // left in the queue (host_call_queue.h). finishHostCalls first ends the
+    // gestures still open, for when no more can come (the editor closed).
+    void deliverHostCalls();
+    void finishHostCalls();
+
     void setUniqueID(int32_t id) { cEffect.uniqueID = id; }
     void setNumInputs(int32_t n) { cEffect.numInputs = n; }
     void setNumOutputs(int32_t n) { cEffect.numOutputs = n; }
@@ -67,7 +74,9 @@ public:
     static void VST_CALL processClassDoubleReplacing(AEffect* e, double** in, double** out, int32_t n);
 
 protected:
-    // Calls the host; answers 0 when there is none.
+    // Calls the host; answers 0 when there is none. On a thread that may not
+    // call the host, a notification waits in the queue (answered 1, taken)
+    // and anything else answers 0 unasked.
     intptr_t callHost(int32_t opcode, int32_t index = 0, intptr_t value = 0, void* ptr = nullptr,
                       float opt = 0.0f);
     void setFlag(int32_t flag, bool on);
@@ -80,4 +89,8 @@ protected:
     int32_t numParams;
     int32_t curProgram = 0;
     AEffect cEffect;
+
+private:
+    vst2::HostCallQueue hostCalls;
+    bool closed = false;  // effClose came; the host's thread only
 };

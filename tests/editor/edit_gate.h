@@ -1,6 +1,7 @@
 // A host that holds the plug-in's next beginEdit in its callback until it
 // lets go, as a host does that waits on a lock of its own or shows a dialog
-// there; the editor's GUI thread waits inside its input handler meanwhile.
+// there; the thread that delivered it (the host's own, at its idle) waits
+// inside the callback meanwhile.
 #pragma once
 
 #include <chrono>
@@ -30,6 +31,11 @@ public:
         held_ = true;
         cv_.notify_all();
         cv_.wait(lock, [&] { return released_; });
+    }
+    bool was_held()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return held_;
     }
     // True once a beginEdit is held; false after cap, which only guards
     // against a hang.

@@ -18,101 +18,13 @@
 
 #include "controlled_clock.h"
 #include "edit_gate.h"
+#include "editor_session.h"
 #include "plugin_host.h"
 #include "thread_wait.h"
-#include "x_session.h"
 
 #include <X11/extensions/XTest.h>
 
 namespace {
-
-using Calls = std::vector<std::string>;
-
-const Calls kEndAll = {"end 0", "end 1", "end 2", "end 3", "end 4", "end 5", "end 6"};
-
-Calls editor_calls(const PluginInstance& p)
-{
-    Calls out;
-    for (const HostCall& c : p.calls())
-        if (is_editor_call(c))
-            out.push_back(describe(c));
-    return out;
-}
-
-Calls concat(Calls a, const Calls& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Panel point (px, py) of the open editor in root coordinates: the parent
-// sits at the root's origin and the editor at the parent's.
-struct Panel {
-    int x_offset = 162;
-    float scale = 1.0f;
-    int x(int px) const { return x_offset + static_cast<int>(px * scale); }
-    int y(int py) const { return static_cast<int>(py * scale); }
-};
-
-// Counts the editor's GUI ticks from outside. The meter is drawn by the
-// GUI tick alone, so a new meter value on screen means that a tick ran
-// after the value was sent, that the input events which came before it
-// have been handled, and that whatever the editor queued for the screen
-// before it is there. wait(n) sees n such ticks one after another; ticks
-// run more than 50 ms apart on the editor's clock. Each reading of the
-// column is judged by itself, never against an earlier one: a resize
-// changes the column's brightness without a tick (the server keeps the
-// old picture at the old scale until the editor has repainted, and each
-// scale samples the meter's segments differently), but a full meter is
-// far brighter than an empty one at every size.
-class TickCounter {
-public:
-    TickCounter(XSession& x, PluginInstance& p, Window w) : x_(x), p_(p), w_(w) {}
-    bool wait(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            flip();
-            if (!wait_until([&] { return shown(); }))
-                return false;
-        }
-        return true;
-    }
-    // Sends the meter the other end of its range.
-    void flip()
-    {
-        lit_ = !lit_;
-        p_.set_parameter(8, lit_ ? 1.0f : 0.0f);
-    }
-    // Whether the column on screen shows the value flip() sent last.
-    bool shown() { return (glow() > kLitGlow) == lit_; }
-
-private:
-    // Mean channel level of the column: an empty meter shows about 17, a
-    // full one 70 to 90, whatever the size.
-    static constexpr int kLitGlow = 45;
-
-    // The meter's column (101, 16 + 240) from its top to its bottom, where
-    // the window's size puts the panel (magnified by height / 510, centred),
-    // as its mean channel level.
-    int glow()
-    {
-        int width = 0, height = 0, sum = 0, n = 0, rgb[3];
-        x_.geometry(w_, &width, &height);
-        Panel panel;
-        panel.scale = height / 510.0f;
-        panel.x_offset = (width - static_cast<int>(144 * panel.scale + 0.5f)) / 2;
-        for (int py = 200; py < 316; py += 8, n += 3) {
-            x_.pixel(w_, panel.x(101), panel.y(py), rgb);
-            sum += rgb[0] + rgb[1] + rgb[2];
-        }
-        return sum / n;
-    }
-
-    XSession& x_;
-    PluginInstance& p_;
-    Window w_;
-    bool lit_ = false;  // every open starts with an empty meter
-};
 
 class EditorX11 : public testing::Test {
 protected:
@@ -157,12 +69,24 @@ protected:
         controlled_clock::advance(std::chrono::seconds(1));
         return w;
     }
-    // Waits until the editor made n calls, then two more ticks, so that a
-    // call too many is there too; answers them all.
+    // The host idles until the editor's calls have reached it, n of them.
+    bool idle_until_calls(size_t n)
+    {
+        return wait_until([&] {
+            plug->dispatch(effEditIdle);
+            return editor_calls(*plug).size() >= n;
+        });
+    }
+    // Waits until the editor made n calls, then two more ticks and one more
+    // idle, so that a call too many is there too; answers them all. Each
+    // came on the host's thread, this one.
     Calls take(size_t n)
     {
-        EXPECT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= n; }));
+        EXPECT_TRUE(idle_until_calls(n));
         EXPECT_TRUE(ticks->wait(2));
+        plug->dispatch(effEditIdle);
+        for (const HostCall& c : plug->calls())
+            EXPECT_EQ(c.thread, std::this_thread::get_id()) << describe(c);
         Calls c = editor_calls(*plug);
         plug->clear_calls();
         return c;
@@ -294,10 +218,10 @@ TEST_F(EditorX11, KnobDragWheelAndDoubleClick)
         controlled_clock::advance(std::chrono::seconds(1));
         x.click(1);
         // Its press and release handled: "begin 5", then every "end".
-        ASSERT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= 8; }));
+        ASSERT_TRUE(idle_until_calls(8));
         controlled_clock::advance(std::chrono::milliseconds(100));
         x.click(1);
-        ASSERT_TRUE(wait_until([&] { return editor_calls(*plug).size() >= 18; }));
+        ASSERT_TRUE(idle_until_calls(18));
     }
     EXPECT_EQ(take(18),
               concat(concat(concat({"begin 5"}, kEndAll), {"begin 5", "set 5 0.0000", "end 5"}), kEndAll));
@@ -329,11 +253,7 @@ TEST_F(EditorX11, ResizeCornerGrowsWindowAndTellsHost)
 {
     const Window w = open_default();
     ASSERT_NE(w, 0u);
-    x.move(460, 500);
-    x.press(1);
-    x.move(470, 500);
-    x.move(480, 500);
-    x.release(1);
+    drag_corner(x);
     const Calls c = take(2);
     ASSERT_GE(c.size(), 2u);
     EXPECT_EQ(c[0], "set 7 0.0427");
@@ -360,11 +280,7 @@ TEST_F(EditorX11, ResizeIsNoTickForTheCounter)
     long turns = controlled_clock::reads();
     ASSERT_TRUE(wait_until([&] { return controlled_clock::reads() >= turns + 20; }));
     ticks->flip();  // a full meter, which only a tick can draw
-    x.move(460, 500);
-    x.press(1);
-    x.move(470, 500);
-    x.move(480, 500);
-    x.release(1);
+    drag_corner(x);
     bool counted = false;
     int width = 0, height = 0;
     EXPECT_TRUE(wait_until([&] {
@@ -571,7 +487,7 @@ TEST_F(EditorX11, CloseAndDeleteWhileInputRuns)
     auto open_under_input = [&] {
         plug->clear_calls();
         plug->dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(parent));
-        EXPECT_TRUE(wait_until([&] { return !editor_calls(*plug).empty(); }));
+        EXPECT_TRUE(idle_until_calls(1));
     };
     for (int i = 0; i < 6; ++i) {
         open_under_input();
@@ -585,58 +501,87 @@ TEST_F(EditorX11, CloseAndDeleteWhileInputRuns)
 }
 
 // The host holds the editor's beginEdit in its callback (a host waiting on
-// a lock of its own, or showing a dialog there) while it takes the plug-in
-// or the editor's window away; then it lets go.
+// a lock of its own, or showing a dialog there). The call reaches it at its
+// idle, on its own thread (here a thread of the test's that idles until
+// then), so holding it holds that thread alone: the editor's GUI thread
+// calls no host and waits for none.
 class HeldEdit {
 public:
     explicit HeldEdit(PluginInstance& p) : p_(p)
     {
         p_.on_call([gate = gate_](const HostCall& c) { gate->pass(c); });
     }
-    ~HeldEdit() { gate_->release(); }  // also after a failed assertion
-    // One wheel notch over Attack at root point (x, y): the GUI thread
-    // sends beginEdit, where the host holds it.
+    ~HeldEdit()  // also after a failed assertion
+    {
+        release();
+        if (idler_.joinable())
+            idler_.join();
+    }
+    // One wheel notch over Attack at root point (x, y); the host idles
+    // until the notch's beginEdit comes, and holds it.
     bool hold(XSession& x, int px, int py)
     {
         x.move(px, py);
         x.click(4);
+        idler_ = std::thread([this] {
+            host_thread_ = std::this_thread::get_id();
+            wait_until([this] {
+                p_.dispatch(effEditIdle);
+                return gate_->was_held();
+            });
+        });
         return gate_->wait_held(kHangCap);
     }
-    void release() { gate_->release(); }
-    // The handler went on to its end: the value, the knob's redraw, endEdit.
-    bool wait_for_end()
+    // Lets the held call go; the idle it came in then returns.
+    void release()
     {
-        return wait_until([&] {
-            for (const HostCall& c : p_.calls())
-                if (c.opcode == audioMasterEndEdit)
-                    return true;
-            return false;
-        });
+        gate_->release();
+        if (idler_.joinable())
+            idler_.join();
+    }
+    // What the host heard: every call on one of its own threads, the
+    // idler's or this one.
+    Calls heard() const
+    {
+        for (const HostCall& c : p_.calls())
+            EXPECT_TRUE(c.thread == host_thread_ || c.thread == std::this_thread::get_id()) << describe(c);
+        return editor_calls(p_);
     }
 
 private:
     PluginInstance& p_;
     std::shared_ptr<EditGate> gate_ = std::make_shared<EditGate>();
+    std::thread idler_;
+    std::thread::id host_thread_;
 };
 
-// effClose while the wheel's edit is held: let go, the handler sends the
-// new value into the plug-in, which must still be whole.
-TEST_F(EditorX11, CloseWhileTheHostHoldsAnEdit)
+// While the host holds the wheel's beginEdit, the editor goes on: its
+// ticks run, a second notch moves Ratio and the plug-in's value at once.
+// Let go, every call reaches the host in the order the editor made it;
+// the plug-in's close delivers what is still waiting.
+TEST_F(EditorX11, TheEditorGoesOnWhileTheHostHoldsAnEdit)
 {
-    parent = x.make_parent(0, 0, 1000, 1060);
-    ASSERT_EQ(plug->dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(parent)), 1);
+    const Window w = open_default();
+    ASSERT_NE(w, 0u);
     HeldEdit held(*plug);
     ASSERT_TRUE(held.hold(x, panel.x(48), panel.y(231)));
-    std::atomic<pid_t> closer_tid{0};
-    std::thread closer([&] {
-        closer_tid = vlt::test::this_thread_id();
-        plug.reset();  // effMainsChanged 0, effClose with the editor open
-    });
-    // Let go only once the close waits, on the editor or on anything else.
-    EXPECT_TRUE(vlt::test::wait_until_waiting(closer_tid, kHangCap)) << "the close never waited";
+    EXPECT_TRUE(ticks->wait(2));
+    const float ratio = plug->get_parameter(4);
+    x.move(panel.x(48), panel.y(351));
+    x.click(4);
+    EXPECT_TRUE(wait_until([&] { return plug->get_parameter(4) != ratio; }));
     held.release();
-    closer.join();
+    EXPECT_EQ(plug->dispatch(effEditClose), 1);  // delivers what still waits
     EXPECT_TRUE(x.children(parent).empty());
+    Calls heard = held.heard();
+    const Calls expected =
+        concat(concat(concat({"begin 2", "set 2 0.0263", "end 2"}, kEndAll), {"begin 4", "set 4", "end 4"}),
+               kEndAll);
+    ASSERT_EQ(heard.size(), expected.size()) << testing::PrintToString(heard);
+    EXPECT_EQ(heard[11].rfind("set 4 ", 0), 0u) << heard[11];
+    heard[11] = "set 4";
+    EXPECT_EQ(heard, expected);
+    plug.reset();
     // The library goes on serving new instances.
     PluginInstance next(*lib);
     ASSERT_TRUE(next.ok());
@@ -644,12 +589,12 @@ TEST_F(EditorX11, CloseWhileTheHostHoldsAnEdit)
     next.dispatch(effEditClose);
 }
 
-// The host destroys the editor's parent while the wheel's edit is held: let
-// go, the handler redraws the knob into the window that is gone. The error
-// that comes back belongs to the library's connection and must not reach
-// Xlib's default handler, which would end the process. The GUI thread reads
-// it before the expose events of its own later requests: once another
-// editor's ticks are on screen, it has been handled.
+// The host destroys the editor's parent while it holds the wheel's edit:
+// let go, the rest of the edit reaches it, the editor sees its window go
+// (the error that comes back belongs to the library's connection and must
+// not reach Xlib's default handler, which would end the process), and it
+// closes and opens again cleanly. Once another editor's ticks are on
+// screen, the GUI thread has handled the window's end.
 TEST_F(EditorX11, ParentDestroyedWhileTheHostHoldsAnEdit)
 {
     PluginInstance other(*lib);
@@ -663,9 +608,16 @@ TEST_F(EditorX11, ParentDestroyedWhileTheHostHoldsAnEdit)
     HeldEdit held(*plug);
     ASSERT_TRUE(held.hold(x, panel.x(48), panel.y(231)));
     x.destroy(pa);
-    held.release();
-    ASSERT_TRUE(held.wait_for_end());
     ASSERT_TRUE(b_ticks.wait(2));
+    held.release();
+    ASSERT_TRUE(wait_until([&] {
+        plug->dispatch(effEditIdle);
+        for (const HostCall& c : plug->calls())
+            if (c.opcode == audioMasterEndEdit)
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(held.heard(), concat({"begin 2", "set 2 0.0263", "end 2"}, kEndAll));
     // The editor closes cleanly when asked, and opens again in a new parent.
     EXPECT_EQ(plug->dispatch(effEditClose), 1);
     const Window pa2 = x.make_parent(0, 540, 500, 520);

@@ -83,7 +83,7 @@ intptr_t VST_CALL PluginInstance::callback(AEffect* effect, int32_t opcode, int3
     if (opcode == audioMasterVersion)
         return kVstVersion;
     if (self) {
-        const HostCall call{opcode, index, value, opt};
+        const HostCall call{opcode, index, value, opt, std::this_thread::get_id()};
         {
             std::lock_guard<std::mutex> lock(self->mutex_);
             self->calls_.push_back(call);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "vst2_interface.h"
@@ -14,6 +15,7 @@ struct HostCall {
     int32_t index;
     intptr_t value;
     float opt;
+    std::thread::id thread;  // the thread that called the host
 };
 
 class PluginLibrary {
@@ -48,9 +50,12 @@ public:
 
     std::vector<HostCall> calls() const;
     void clear_calls();
-    // Runs on whichever thread calls the host (the GUI thread for the
-    // editor's edits), after the call is recorded and before it is
-    // answered, as a host's own work would. Set it while no editor is open.
+    // The host closed the effect itself (effClose from inside one of its
+    // callbacks): the instance no longer has one to close.
+    void forget() { effect_ = nullptr; }
+    // Runs on whichever thread calls the host, after the call is recorded
+    // and before it is answered, as a host's own work would. Set it while
+    // no editor is open.
     void on_call(std::function<void(const HostCall&)> hook) { hook_ = std::move(hook); }
 
 private:

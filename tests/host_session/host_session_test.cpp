@@ -1,10 +1,11 @@
 // The Linux VST2 library run as hosts run it, in one process: the library
-// loaded once, four instances with an audio thread each, editors opened and
-// closed from the host's thread in parent windows of the host's, parents
-// destroyed before effEditClose, effClose with the editor open, pointer
-// input (drags, the wheel) over the editors through XTest, and Xlib's
-// default error handler, which ends the process on any X error it sees.
-// The run is a fixed number of rounds; every wait is for a counted event.
+// loaded once, four instances with an audio thread each, editors opened,
+// idled and closed from the host's thread in parent windows of the host's,
+// parents destroyed before effEditClose, effClose with the editor open and
+// from inside the host's own callback, pointer input (drags, the wheel) over
+// the editors through XTest, and Xlib's default error handler, which ends
+// the process on any X error it sees. The run is a fixed number of rounds;
+// every wait is for a counted event.
 // gtest first: Xlib defines macros (None, Bool) that clash with its names.
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 
 #include "edit_gate.h"
 #include "plugin_host.h"
-#include "thread_wait.h"
 #include "wait_until.h"
 #include "xvfb_server.h"
 
@@ -79,12 +79,30 @@ enum class Step {
     kParentFirstThenDelete,  // the parent destroyed, then effClose
     kDeleteWithEditorOpen,   // effClose while the input is handled
     kHeldEditParentGone,     // parent destroyed while the host holds an edit
-    kHeldEditDelete,         // effClose while the host holds an edit
+    kDeleteFromAnEdit,       // effClose from the host's endEdit handler
     kHostChanges,            // parameters and programs from the host, left open
 };
 constexpr std::array kSteps = {
-    Step::kHeldEditParentGone, Step::kInputThenClose,       Step::kHeldEditDelete,        Step::kParentFirst,
+    Step::kHeldEditParentGone, Step::kInputThenClose,       Step::kDeleteFromAnEdit,      Step::kParentFirst,
     Step::kHostChanges,        Step::kDeleteWithEditorOpen, Step::kParentFirstThenDelete,
+};
+
+// What an instance's host callback does besides recording: hold a
+// beginEdit at the gate, or close the plug-in from inside an endEdit.
+struct CallHooks {
+    EditGate gate;
+    AEffect* effect = nullptr;
+    std::atomic<bool> close_in_end{false};
+    std::atomic<bool> closed{false};
+
+    void on(const HostCall& c)
+    {
+        gate.pass(c);
+        if (c.opcode == audioMasterEndEdit && close_in_end.exchange(false)) {
+            effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+            closed = true;
+        }
+    }
 };
 
 // An instance as the host keeps it, with its parent window while its
@@ -93,7 +111,8 @@ struct Slot {
     int x = 0, y = 0;
     std::unique_ptr<PluginInstance> plug;
     std::unique_ptr<AudioThread> audio;
-    std::shared_ptr<EditGate> gate;
+    std::shared_ptr<CallHooks> hooks;
+    std::thread idler;  // the host's thread while it holds an edit
     Window parent = 0;
     int next_step = 0;
 };
@@ -114,13 +133,11 @@ protected:
         // Xlib's own handler, as most hosts leave it; kept to see it back
         // after the library has gone.
         xlib_default = XSetErrorHandler(nullptr);
-        host_thread = vlt::test::this_thread_id();
     }
     void TearDown() override
     {
         for (Slot& s : slots)
-            if (s.gate)
-                s.gate->release();
+            release_edit(s);
         for (Slot& s : slots)
             delete_instance(s);
         lib.reset();
@@ -132,9 +149,10 @@ protected:
     {
         s.plug = std::make_unique<PluginInstance>(*lib);
         ASSERT_TRUE(s.plug->ok());
-        s.gate = std::make_shared<EditGate>();
-        s.gate->release();  // disarmed until a step holds an edit
-        s.plug->on_call([gate = s.gate](const HostCall& c) { gate->pass(c); });
+        s.hooks = std::make_shared<CallHooks>();
+        s.hooks->gate.release();  // disarmed until a step holds an edit
+        s.hooks->effect = s.plug->effect();
+        s.plug->on_call([hooks = s.hooks](const HostCall& c) { hooks->on(c); });
         if (with_audio)
             s.audio = std::make_unique<AudioThread>(s.plug->effect());
     }
@@ -197,18 +215,35 @@ protected:
             button(b, false);
         }
         XSync(host, False);
-        EXPECT_TRUE(wait_until([&] { return s.plug->calls().size() > before; })) << "no edit came";
+        EXPECT_TRUE(wait_until([&] {
+            s.plug->dispatch(effEditIdle);
+            return s.plug->calls().size() > before;
+        })) << "no edit came";
     }
 
-    // One wheel notch on Attack, whose beginEdit the host holds.
+    // One wheel notch on Attack, whose beginEdit the host holds: its
+    // thread idles until the call comes, and waits in it.
     bool hold_an_edit(Slot& s)
     {
-        s.gate->arm();
+        s.hooks->gate.arm();
         pointer(s, 48, 231);
         button(4, true);
         button(4, false);
         XSync(host, False);
-        return s.gate->wait_held(kHangCap);
+        s.idler = std::thread([&s] {
+            wait_until([&s] {
+                s.plug->dispatch(effEditIdle);
+                return s.hooks->gate.was_held();
+            });
+        });
+        return s.hooks->gate.wait_held(kHangCap);
+    }
+    void release_edit(Slot& s)
+    {
+        if (s.hooks)
+            s.hooks->gate.release();
+        if (s.idler.joinable())
+            s.idler.join();
     }
 
     // The brightness of the meter's column of an open editor (panel x 101,
@@ -283,41 +318,50 @@ protected:
             delete_instance(s);
             break;
         case Step::kHeldEditParentGone: {
-            // Let go, the edit's handler redraws its knob into the window
-            // that is gone (endEdit comes after that). The error comes back
-            // to the GUI thread before the exposes of its later requests:
-            // once a watched editor's ticks are on screen, it has been read.
+            // The host's thread holds the edit while its parent goes; the
+            // editor's GUI thread, waiting for nothing of the host's, sees
+            // the window go meanwhile: once a watched editor's ticks are on
+            // screen, it has read what came before. Let go, the rest of the
+            // edit comes.
             Slot watched;
             watched.x = 960;
             create_instance(watched, false);
             open_editor(watched);
             ASSERT_TRUE(hold_an_edit(s));
             destroy_parent(s);
-            s.gate->release();
+            EXPECT_TRUE(watch_ticks(watched, 2));
+            release_edit(s);
             EXPECT_TRUE(wait_until([&] {
+                s.plug->dispatch(effEditIdle);
                 for (const HostCall& c : s.plug->calls())
                     if (c.opcode == audioMasterEndEdit)
                         return true;
                 return false;
             }));
-            EXPECT_TRUE(watch_ticks(watched, 2));
             EXPECT_EQ(s.plug->dispatch(effEditClose), 1);
             EXPECT_EQ(watched.plug->dispatch(effEditClose), 1);
             delete_instance(watched);
             break;
         }
-        case Step::kHeldEditDelete: {
-            // The host's own thread sends effClose; the host lets the edit
-            // go once that thread waits.
-            ASSERT_TRUE(hold_an_edit(s));
+        case Step::kDeleteFromAnEdit: {
+            // The host answers an endEdit by closing the plug-in, inside
+            // the idle that delivered it: the object goes once that idle
+            // has returned.
+            input(s);
             stop_audio(s);
-            std::atomic<pid_t> closing{host_thread};
-            std::thread releaser([&] {
-                EXPECT_TRUE(vlt::test::wait_until_waiting(closing, kHangCap));
-                s.gate->release();
-            });
+            s.hooks->close_in_end = true;
+            pointer(s, 48, 351);  // a notch on Ratio: an end to come
+            button(5, true);
+            button(5, false);
+            XSync(host, False);
+            EXPECT_TRUE(wait_until([&] {
+                if (!s.hooks->closed)
+                    s.plug->dispatch(effEditIdle);
+                return s.hooks->closed.load();
+            }));
+            if (s.hooks->closed)
+                s.plug->forget();
             delete_instance(s);
-            releaser.join();
             break;
         }
         case Step::kHostChanges:
@@ -333,7 +377,6 @@ protected:
     std::unique_ptr<XvfbServer> server;
     Display* host = nullptr;
     XErrorHandler xlib_default = nullptr;
-    pid_t host_thread = 0;
     std::unique_ptr<PluginLibrary> lib;
     std::array<Slot, kInstances> slots;
 };

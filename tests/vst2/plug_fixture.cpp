@@ -71,8 +71,12 @@ CPlugEditor* PlugHost::make_editor(CPlug* plug) { return new RecordingEditor(plu
 intptr_t VST_CALL PlugHost::callback(AEffect* e, int32_t opcode, int32_t index, intptr_t value, void*,
                                      float opt)
 {
-    if (e && e->user)
-        static_cast<PlugHost*>(e->user)->host_calls.push_back({opcode, index, value, opt});
+    if (e && e->user) {
+        PlugHost* host = static_cast<PlugHost*>(e->user);
+        host->host_calls.push_back({opcode, index, value, opt});
+        if (host->during_call)
+            host->during_call(host->host_calls.back());
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,12 @@ public:
 
     // The effect is deleted by effClose; the fixture then stops using it.
     void close_now();
+    // The host closed it itself (from inside a callback): nothing to close.
+    void forget() { effect_ = nullptr; }
 
     std::vector<HostCall> host_calls;
+    // The host's own work in its callback, after the call is recorded.
+    std::function<void(const HostCall&)> during_call;
     EditorLog editor_log;
 
 private:

@@ -83,6 +83,9 @@ bool CaptureSession::settle(int rounds)
         std::fprintf(stderr, "vst2host: the plug-in's GUI thread did not come round in a minute (a hang)\n");
         return false;
     }
+    // The host's idle, where the editor's calls reach it.
+    if (plugin_ && open_)
+        plugin_->dispatch(effEditIdle);
     apply_size_request();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "CEditorGUI.h"
 #include "afx/x11/afx_engine_x11.h"
 #include "afx_font_engine.h"
+#include "host_call_queue.h"
 
 AFX_engine* G_GUI_engine = nullptr;
 AFX_font_engine* G_FONT_engine = nullptr;
@@ -18,6 +19,9 @@ bool g_thread_running = false;
 
 void* start_ui_thread(void*)
 {
+    // Every editor of the library runs its input and ticks here; none of
+    // it may call the host, which expects its calls on its own thread.
+    vst2::HostCallQueue::defer_this_threads_calls();
     if (G_GUI_engine)
         x11_ext(*G_GUI_engine).run_engine();
     return nullptr;
