@@ -341,6 +341,8 @@ TEST_P(PrivCommandsTest, FolderThatCouldBeSwappedIsRefused)
         EXPECT_EQ(fs::exists(real + "/VLT650.so"), c.reason == nullptr);
         if (c.reason) {
             EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+            // Refused at once, root's side ends by itself, its watcher with it.
+            EXPECT_EQ(log.find("did not finish in time"), std::string::npos) << log;
         }
     }
 }
@@ -437,7 +439,7 @@ public:
     {
         fs::create_directories(bin_);
         fs::create_directories(hooks_);
-        for (const char* name : {"tar", "dd", "sha256sum", "mktemp", "mv"})
+        for (const char* name : {"tar", "dd", "sha256sum", "mktemp", "mv", "stat", "ls", "rmdir"})
             write_wrapper(name);
         for (auto& e : cmds.root_environment)
             if (e.rfind("PATH=", 0) == 0)
@@ -638,6 +640,9 @@ const race_case kRaces[] = {
     // is none, and the chosen path cannot tell.
     {"folder swapped for a symlink before the rename", "mv", false, kSwapFolder, false,
      "while installing; VLT650.so is there", "Could not tell whether VLT650.so was installed in "},
+    // The last check looks where the folder is now, not where it was when entered.
+    {"folder swapped for a symlink during the last rmdir", "rmdir", false, kSwapFolder, false,
+     "while installing; VLT650.so is there", "Could not tell whether VLT650.so was installed in "},
     {"temporary folder swapped once made", "mktemp", true, kSwapTemp, false, "was replaced"},
     {"temporary folder swapped as tar starts", "tar", false, kSwapTemp, true,
      "was moved; an empty folder of root's is left"},
@@ -737,11 +742,13 @@ void run_until_all_below_end(const std::function<void()>& body)
 
 // The installer killed (nothing of its own runs) while root works: root's
 // side learns it from its hung-up terminal and stops at once, on both roads,
-// even just before the rename, leaving neither library nor private folder.
+// from its first step (the folder check's first stat), while it checks its
+// new private folder (ls) and even just before the rename, leaving neither
+// library nor private folder.
 TEST_P(RootSideRaceTest, InstallersDeathEndsRootsSide)
 {
     const std::string pid_file = dir / "installer.pid", went_on = dir / "went-on";
-    for (const char* step : {"tar", "mv"}) {
+    for (const char* step : {"stat", "ls", "tar", "mv"}) {
         SCOPED_TRACE(step);
         ASSERT_NO_FATAL_FAILURE(fresh());
         fs::remove(went_on);
