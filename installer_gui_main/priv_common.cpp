@@ -9,6 +9,7 @@
 #include "pty_child.h"
 #include "root_install.h"
 #include "shell_quote.h"
+#include "terminal_lines.h"
 
 namespace {
 
@@ -123,6 +124,13 @@ root_outcome outcome_of(const child_outcome& o, const file_identity& before, con
 }
 
 }  // namespace
+
+void log_refusal(std::string_view answer, std::string_view password, std::string_view prompt)
+{
+    for (std::string_view line : terminal_lines(answer, password))
+        if (prompt.empty() || line.find(prompt) == std::string_view::npos)
+            log_printf("** ERROR ** %s: %s\n", installer_title(), log_safe(line).c_str());
+}
 
 void log_root_outcome(root_outcome outcome, const std::string& folder)
 {

@@ -2,6 +2,7 @@
 
 #include "sha256.h"
 #include "shell_quote.h"
+#include "terminal_lines.h"
 
 namespace {
 
@@ -181,21 +182,12 @@ std::string root_install_command_line(const root_install_args& a)
 std::vector<std::string> root_messages(std::string_view output, std::string_view secret)
 {
     std::vector<std::string> out;
-    size_t at = 0;
-    while (at < output.size()) {
-        size_t end = output.find('\n', at);
-        if (end == std::string_view::npos)
-            end = output.size();
-        std::string_view line = output.substr(at, end - at);
-        at = end + 1;
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string_view line : terminal_lines(output, secret)) {
         const bool marked = line.substr(0, kMarker.size()) == kMarker;
-        if (!marked && line.substr(0, 4) != "su: " && line.substr(0, 6) != "sudo: ")
-            continue;
-        if (!secret.empty() && line.find(secret) != std::string_view::npos)
-            continue;
-        out.emplace_back(marked ? line.substr(kMarker.size()) : line);
+        if (marked)
+            out.emplace_back(line.substr(kMarker.size()));
+        else if (line.substr(0, 4) == "su: " || line.substr(0, 6) == "sudo: ")
+            out.emplace_back(line);
     }
     return out;
 }

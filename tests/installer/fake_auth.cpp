@@ -206,6 +206,11 @@ int main(int argc, char** argv)
     }
     if (mode("no_prompt"))
         run_accepted(cmd);
+    if (mode("deny")) {
+        ask(prompt);
+        say("tester may not run sudo on this host.\n");
+        return 1;
+    }
     for (int tries = 0; tries < 3; ++tries) {
         if (ask(prompt) == kPassword)
             run_accepted(cmd);
@@ -255,7 +260,13 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-c") == 0)
             cmd = {shell, dash_c, argv[i + 1]};
-    if (ask(translated() ? "Passwort: " : "Password: ") != kPassword) {
+    const std::string typed = ask(translated() ? "Passwort: " : "Password: ");
+    // Refused by who we are (a pam_wheel rule, say), not by the password.
+    if (mode("deny")) {
+        say("su: Permission denied\n");
+        return 1;
+    }
+    if (typed != kPassword) {
         say(translated() ? "su: Authentifizierung fehlgeschlagen\n" : "su: Authentication failure\n");
         return 1;
     }

@@ -171,6 +171,32 @@ TEST_P(PrivCommandsTest, PasswordCheckIsDecidedWithoutLeaking)
     }
 }
 
+// The screen says "Incorrect Password" whatever refused the check; the log
+// has the program's own words, and nothing else of its terminal, so a wrong
+// password and a user turned away read apart.
+TEST_P(PrivCommandsTest, RefusedCheckLogsTheProgramsOwnWords)
+{
+    const struct {
+        const char* mode;
+        bool right_password;
+        const char* su_said;
+        const char* sudo_said;
+    } cases[] = {
+        {"normal", false, "su: Authentication failure", "Sorry, try again."},
+        {"deny", true, "su: Permission denied", "tester may not run sudo on this host."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        mode(c.mode);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(check(c.right_password ? kPassword : "not it"));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log, std::string("** ERROR ** ") + installer_title() + ": " + (sudo() ? c.sudo_said : c.su_said) +
+                           "\n");
+        expect_password_kept_out(log);
+    }
+}
+
 TEST_P(PrivCommandsTest, InstallKeepsAFolderWithBlanksAndShellCharactersWhole)
 {
     const std::string folder = dir / "VST plug-ins $(touch PWNED) `touch PWNED2` 'q' \"d\";e&f|g";
