@@ -185,6 +185,11 @@ int CPrivCommands::settle(const child_outcome& o, std::string& output, const cha
         else if (o.kind == child_outcome::exited && said.empty())
             log_printf("** ERROR ** %s: unpacking failed with exit status %d\n", installer_title(), o.code);
         log_root_outcome(outcome_of(o, before, args), args.folder);
+        // A root's side that was killed (su kills its shell soon after
+        // passing on a SIGTERM) had no time to remove its private folder.
+        for (const std::string& left : root_folders_left_in(args.folder))
+            log_printf("** ERROR ** %s: root's temporary folder %s was left behind\n", installer_title(),
+                       log_safe(args.folder + "/" + left).c_str());
         return 1;
     }
     // Installed, with a remark (a private folder someone moved and root left).

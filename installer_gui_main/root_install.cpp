@@ -1,5 +1,9 @@
 #include "root_install.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "sha256.h"
 #include "shell_quote.h"
 #include "terminal_lines.h"
@@ -7,6 +11,9 @@
 namespace {
 
 constexpr std::string_view kMarker = "qelm-root: ";
+
+// How the script's mktemp names root's private folder in the target.
+constexpr std::string_view kPrivateFolderPrefix = ".qelm-install-";
 
 // $1 tar, $2 archive, $3 its SHA-256, $4 its size, $5 folder, $6 invoking
 // uid, $7 the library's name.
@@ -189,6 +196,23 @@ std::vector<std::string> root_messages(std::string_view output, std::string_view
         else if (line.substr(0, 4) == "su: " || line.substr(0, 6) == "sudo: ")
             out.emplace_back(line);
     }
+    return out;
+}
+
+std::vector<std::string> root_folders_left_in(const std::string& folder)
+{
+    std::vector<std::string> out;
+    DIR* d = opendir(folder.c_str());
+    if (!d)
+        return out;
+    while (const dirent* e = readdir(d)) {
+        const std::string_view name = e->d_name;
+        struct stat st {};
+        if (name.substr(0, kPrivateFolderPrefix.size()) == kPrivateFolderPrefix &&
+            fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) && st.st_uid == 0)
+            out.emplace_back(name);
+    }
+    closedir(d);
     return out;
 }
 

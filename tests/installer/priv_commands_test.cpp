@@ -796,6 +796,36 @@ TEST_P(RootSideRaceTest, InstallersDeathEndsRootsSide)
     }
 }
 
+// A root's side killed by the program that runs it cannot remove its private
+// folder: su kills its shell soon after passing on the user's SIGTERM (here
+// at once, as when tar outlasts su's grace), and the command dies with a
+// SIGKILL to sudo. The log names the folder, which only root can remove.
+TEST_P(RootSideRaceTest, PrivateFolderLeftByAKilledRootSideIsNamed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder left is root's";
+    ASSERT_NO_FATAL_FAILURE(fresh());
+    mode("term_kills");
+    // The hook runs in the terminal's session, whose leader is su, or sudo's command.
+    hooks->at("tar", false,
+              std::string("read -r s </proc/$$/stat; set -- ${s##*) }; kill -") + (sudo() ? "KILL" : "TERM") +
+                  " \"$4\"");
+    testing::internal::CaptureStdout();
+    run_until_all_below_end([&] { install(target, kPassword); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(hooks->ran("tar", false)) << "root's side never reached tar";
+
+    std::vector<std::string> left;
+    for (const auto& [name, content] : contents_of(target))
+        left.push_back(name);
+    ASSERT_EQ(left.size(), 1u) << log;
+    EXPECT_EQ(left[0].rfind(".qelm-install-", 0), 0u) << left[0];
+    EXPECT_NE(log.find("root's temporary folder " + target + "/" + left[0] + " was left behind\n"),
+              std::string::npos)
+        << log;
+    expect_nothing_gained(1, log);
+}
+
 // Why root could not enter the chosen folder or its own private folder in
 // it, or make that one: the system's reason, after root's words.
 TEST_P(RootSideRaceTest, FolderFailuresGiveTheirReason)
