@@ -806,10 +806,14 @@ TEST_P(RootSideRaceTest, PrivateFolderLeftByAKilledRootSideIsNamed)
         GTEST_SKIP() << "needs root: the folder left is root's";
     ASSERT_NO_FATAL_FAILURE(fresh());
     mode("term_kills");
-    // The hook runs in the terminal's session, whose leader is su, or sudo's command.
+    // The hook runs in the terminal's session, whose leader is su, or sudo's
+    // command; tar runs once the leader has ended, su having killed its
+    // command first.
     hooks->at("tar", false,
-              std::string("read -r s </proc/$$/stat; set -- ${s##*) }; kill -") + (sudo() ? "KILL" : "TERM") +
-                  " \"$4\"");
+              std::string("read -r s </proc/$$/stat; set -- ${s##*) }; leader=$4; kill -") +
+                  (sudo() ? "KILL" : "TERM") +
+                  " $leader\n"
+                  "while read -r s </proc/$leader/stat; do set -- ${s##*) }; [ \"$1\" != Z ] || break; done");
     testing::internal::CaptureStdout();
     run_until_all_below_end([&] { install(target, kPassword); });
     const std::string log = testing::internal::GetCapturedStdout();
