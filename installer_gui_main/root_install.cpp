@@ -209,7 +209,8 @@ std::vector<std::string> root_folders_left_in(const std::string& folder)
         const std::string_view name = e->d_name;
         struct stat st {};
         if (name.substr(0, kPrivateFolderPrefix.size()) == kPrivateFolderPrefix &&
-            fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) && st.st_uid == 0)
+            fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+            st.st_uid == 0)
             out.emplace_back(name);
     }
     closedir(d);

@@ -191,8 +191,8 @@ TEST_P(PrivCommandsTest, RefusedCheckLogsTheProgramsOwnWords)
         testing::internal::CaptureStdout();
         EXPECT_FALSE(check(c.right_password ? kPassword : "not it"));
         const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(log, std::string("** ERROR ** ") + installer_title() + ": " + (sudo() ? c.sudo_said : c.su_said) +
-                           "\n");
+        EXPECT_EQ(log, std::string("** ERROR ** ") + installer_title() + ": " +
+                           (sudo() ? c.sudo_said : c.su_said) + "\n");
         expect_password_kept_out(log);
     }
 }

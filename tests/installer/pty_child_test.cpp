@@ -40,10 +40,10 @@ TEST(PtyChild, OutputSinceTheMarkOutlastsTheBound)
         const auto bytes = [](int n, char ch) {
             return "head -c " + std::to_string(n) + " /dev/zero | tr '\\0' " + ch + "; ";
         };
-        ASSERT_TRUE(child.spawn({"/bin/sh", "-c",
-                                 bytes(c.before, 'b') + "echo asked; read -r _; " + bytes(c.after, 'x') +
-                                     "echo; echo the end"},
-                                {"PATH=/usr/bin:/bin"}));
+        ASSERT_TRUE(child.spawn(
+            {"/bin/sh", "-c",
+             bytes(c.before, 'b') + "echo asked; read -r _; " + bytes(c.after, 'x') + "echo; echo the end"},
+            {"PATH=/usr/bin:/bin"}));
         ASSERT_TRUE(child.wait_for_secret_prompt("asked", 60000, 0));
         child.mark_output();
         ASSERT_TRUE(child.write_all("typed\n", 6));
@@ -52,7 +52,8 @@ TEST(PtyChild, OutputSinceTheMarkOutlastsTheBound)
         const std::string_view answer = child.output_since_mark();
         ASSERT_GT(answer.size(), 9u);
         EXPECT_EQ(answer.substr(answer.size() - 9), "the end\r\n");
-        EXPECT_EQ(answer.find("asked"), std::string_view::npos) << "the answer holds what came before the mark";
+        EXPECT_EQ(answer.find("asked"), std::string_view::npos)
+            << "the answer holds what came before the mark";
         EXPECT_EQ(answer.find('b'), std::string_view::npos) << "the answer holds what came before the mark";
         if (c.mark_dropped) {
             EXPECT_EQ(answer.size(), child.output().size());
