@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "root_install.h"
@@ -33,6 +34,11 @@ enum class root_outcome { installed, not_installed, unknown };
 // The log line that says so, with the folder escaped.
 void log_root_outcome(root_outcome outcome, const std::string& folder);
 
+// su's or sudo's own lines after a failed check (a wrong password, a user
+// they refuse), without the password and without lines holding `prompt`:
+// the screen says "Incorrect Password" either way, the log tells them apart.
+void log_refusal(std::string_view answer, std::string_view password, std::string_view prompt);
+
 // The whole environment of su and sudo: a fixed system PATH, the C locale
 // (untranslated prompts and messages) and a terminal type.
 const std::vector<std::string>& default_root_environment();
@@ -57,7 +63,8 @@ public:
 
     bool sudo_probe(const char* user_name);
     bool sudo_forget();
-    // Runs argv (program first) through sudo; true when it exited with 0.
+    // Runs argv (program first) through sudo; true when it exited with 0,
+    // else sudo's own words are logged.
     bool sudo_run(const std::vector<std::string>& command, const char* password);
     bool sudo_check_password(const char* password);
     // 0 when root installed the library of `payload` into `folder` and no
@@ -66,9 +73,11 @@ public:
     // the library.
     int sudo_install(const char* folder, const install_payload& payload, const char* password);
 
+    // False (with su's own words logged) unless su ran `echo` with this password.
     bool su_check_password(const char* password);
     // Runs a command line through su, by /bin/sh whatever root's login shell
-    // is; the caller quotes it. The terminal's output goes to `output` when given.
+    // is; the caller quotes it. What the terminal showed once su had the
+    // password (all of it when su never asked) goes to `output` when given.
     child_outcome su_run(const std::string& command, const char* password, int finish_ms,
                          std::string* output = nullptr, bool abortable = false);
     int su_install(const char* folder, const install_payload& payload, const char* password);
@@ -83,6 +92,7 @@ public:
     std::vector<std::string> root_environment = default_root_environment();
 
 private:
+    // `output` as su_run's.
     child_outcome sudo_exchange(const std::vector<std::string>& command, const char* password, int finish_ms,
                                 std::string* output = nullptr, bool abortable = false);
     child_outcome run_without_input(const std::vector<std::string>& argv, int finish_ms);

@@ -9,6 +9,7 @@
 #include "pty_child.h"
 #include "root_install.h"
 #include "shell_quote.h"
+#include "terminal_lines.h"
 
 namespace {
 
@@ -124,6 +125,13 @@ root_outcome outcome_of(const child_outcome& o, const file_identity& before, con
 
 }  // namespace
 
+void log_refusal(std::string_view answer, std::string_view password, std::string_view prompt)
+{
+    for (std::string_view line : terminal_lines(answer, password))
+        if (prompt.empty() || line.find(prompt) == std::string_view::npos)
+            log_printf("** ERROR ** %s: %s\n", installer_title(), log_safe(line).c_str());
+}
+
 void log_root_outcome(root_outcome outcome, const std::string& folder)
 {
     const std::string where = log_safe(folder);
@@ -177,6 +185,11 @@ int CPrivCommands::settle(const child_outcome& o, std::string& output, const cha
         else if (o.kind == child_outcome::exited && said.empty())
             log_printf("** ERROR ** %s: unpacking failed with exit status %d\n", installer_title(), o.code);
         log_root_outcome(outcome_of(o, before, args), args.folder);
+        // A root's side that was killed (su kills its shell soon after
+        // passing on a SIGTERM) had no time to remove its private folder.
+        for (const std::string& left : root_folders_left_in(args.folder))
+            log_printf("** ERROR ** %s: root's temporary folder %s was left behind\n", installer_title(),
+                       log_safe(args.folder + "/" + left).c_str());
         return 1;
     }
     // Installed, with a remark (a private folder someone moved and root left).

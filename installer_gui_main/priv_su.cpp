@@ -29,16 +29,22 @@ child_outcome CPrivCommands::su_run(const std::string& command, const char* pass
         o = child.finish(timings.kill_grace_ms);
     } else {
         const bool sent = child.write_all(password, strlen(password)) && child.write_all("\n", 1);
+        child.mark_output();
         o = sent ? finish_exchange(child, finish_ms, abortable) : child.terminate();
     }
     if (output)
-        *output = child.output();
+        *output = child.output_since_mark();
     return o;
 }
 
 bool CPrivCommands::su_check_password(const char* password)
 {
-    return su_run("echo", password, timings.answer_ms).succeeded();
+    std::string answer;
+    const bool ok = su_run("echo", password, timings.answer_ms, &answer).succeeded();
+    if (!ok)
+        log_refusal(answer, password, "");
+    explicit_bzero(answer.data(), answer.size());
+    return ok;
 }
 
 int CPrivCommands::su_install(const char* folder, const install_payload& payload, const char* password)

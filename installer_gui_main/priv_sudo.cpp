@@ -48,18 +48,25 @@ child_outcome CPrivCommands::sudo_exchange(const std::vector<std::string>& comma
         const bool sent = child.write_all(password, strlen(password)) && child.write_all("\n", 1);
         if (!sent)
             return child.terminate();
+        child.mark_output();
     }
     // Asked a second time: the password was wrong; stop rather than wait
     // for sudo's own retries to run out.
     const child_outcome o = finish_exchange(child, finish_ms, abortable, asked_again);
     if (output)
-        *output = child.output();
+        *output = child.output_since_mark();
     return o;
 }
 
 bool CPrivCommands::sudo_run(const std::vector<std::string>& command, const char* password)
 {
-    return sudo_exchange(command, password, timings.answer_ms).succeeded();
+    std::string answer;
+    const bool ok = sudo_exchange(command, password, timings.answer_ms, &answer).succeeded();
+    // Its second prompt is no word of its own.
+    if (!ok)
+        log_refusal(answer, password, kSudoPrompt);
+    explicit_bzero(answer.data(), answer.size());
+    return ok;
 }
 
 bool CPrivCommands::sudo_check_password(const char* password)

@@ -117,8 +117,10 @@ bool CPtyChild::pump(int timeout_ms)
         if (n <= 0)
             return false;
         if (out_.size() + n > kMaxKeptOutput) {
-            explicit_bzero(out_.data(), out_.size() / 2);
-            out_.erase(0, out_.size() / 2);
+            const size_t half = out_.size() / 2;
+            explicit_bzero(out_.data(), half);
+            out_.erase(0, half);
+            dropped_ += half;
         }
         out_.append(buf, static_cast<size_t>(n));
         explicit_bzero(buf, sizeof buf);
@@ -133,6 +135,12 @@ void CPtyChild::drain()
     // the child has ended must not keep us reading.
     for (unsigned long long seen = reads_; pump(0) && reads_ != seen; seen = reads_) {
     }
+}
+
+std::string_view CPtyChild::output_since_mark() const
+{
+    const std::string_view out(out_);
+    return mark_ <= dropped_ ? out : out.substr(mark_ - dropped_);
 }
 
 bool CPtyChild::echo_is_off() const

@@ -58,6 +58,11 @@ public:
     bool echo_is_off() const;
     bool running() const { return pid_ > 0; }
     const std::string& output() const { return out_; }
+    // Marks the end of what was shown so far (where the password was typed,
+    // say): what the program shows from here on is its answer.
+    void mark_output() { mark_ = dropped_ + out_.size(); }
+    // The output from the mark on; all of it when nothing was marked.
+    std::string_view output_since_mark() const;
     void set_kill_grace_ms(int ms) { kill_grace_ms_ = ms; }
 
 private:
@@ -70,4 +75,6 @@ private:
     int kill_grace_ms_ = 1000;
     unsigned long long reads_ = 0;  // reads that brought output
     std::string out_;               // bounded; may hold an echoed secret, wiped on destruction
+    size_t dropped_ = 0;            // bytes let go from the front of out_ to keep it bounded
+    size_t mark_ = 0;               // counted from the first byte read
 };

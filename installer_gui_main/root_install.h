@@ -50,5 +50,10 @@ std::string root_install_command_line(const root_install_args& a);
 // holding `secret` (when not empty) are left out.
 std::vector<std::string> root_messages(std::string_view output, std::string_view secret);
 
+// The names of the folders of root's in `folder` that are named as the
+// script names its private folder: what a root's side that was killed
+// before its clean-up left there.
+std::vector<std::string> root_folders_left_in(const std::string& folder);
+
 // Trailing '/' removed, except from "/" itself.
 std::string without_trailing_slashes(std::string_view folder);

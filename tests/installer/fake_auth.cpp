@@ -3,7 +3,10 @@
 // through the environment:
 //   FAKE_AUTH_PASSWORD  the password that is accepted
 //   FAKE_AUTH_MODE      normal | translated | slow | echo_late | echo_on |
-//                       silent | hang | signal | no_prompt | probe_hang | probe_deny
+//                       silent | hang | signal | no_prompt | probe_hang | probe_deny |
+//                       deny (asks, then refuses the user whatever the password) |
+//                       term_kills (su: a SIGTERM kills the command, as the
+//                       machine's su does once the grace it gives has passed)
 //   FAKE_AUTH_RECORD    file that receives our argv and environment, and
 //                       "hung up" when we were ended through the terminal
 //   FAKE_AUTH_GO        slow and echo_late: the file whose coming lets the
@@ -73,11 +76,18 @@ void on_hangup(int)
     _exit(1);
 }
 
+// The command su runs, once started.
+volatile pid_t command_pid = 0;
+
 // Its next step. Handled, so that a hang-up still pending when this comes
 // (we got no core in between) is taken first: the lower signal goes first.
 void on_terminate(int)
 {
     record_line("terminated\n");
+    if (command_pid > 0 && mode("term_kills")) {
+        kill(command_pid, SIGKILL);
+        _exit(128 + SIGTERM);
+    }
     _exit(1);
 }
 
@@ -206,6 +216,11 @@ int main(int argc, char** argv)
     }
     if (mode("no_prompt"))
         run_accepted(cmd);
+    if (mode("deny")) {
+        ask(prompt);
+        say("tester may not run sudo on this host.\n");
+        return 1;
+    }
     for (int tries = 0; tries < 3; ++tries) {
         if (ask(prompt) == kPassword)
             run_accepted(cmd);
@@ -234,6 +249,7 @@ int main(int argc, char** argv)
         sigprocmask(SIG_UNBLOCK, &hup, nullptr);
         run_accepted(cmd);
     }
+    command_pid = child;
     int status = 0;
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
@@ -255,7 +271,13 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-c") == 0)
             cmd = {shell, dash_c, argv[i + 1]};
-    if (ask(translated() ? "Passwort: " : "Password: ") != kPassword) {
+    const std::string typed = ask(translated() ? "Passwort: " : "Password: ");
+    // Refused by who we are (a pam_wheel rule, say), not by the password.
+    if (mode("deny")) {
+        say("su: Permission denied\n");
+        return 1;
+    }
+    if (typed != kPassword) {
         say(translated() ? "su: Authentifizierung fehlgeschlagen\n" : "su: Authentication failure\n");
         return 1;
     }

@@ -171,6 +171,32 @@ TEST_P(PrivCommandsTest, PasswordCheckIsDecidedWithoutLeaking)
     }
 }
 
+// The screen says "Incorrect Password" whatever refused the check; the log
+// has the program's own words, and nothing else of its terminal, so a wrong
+// password and a user turned away read apart.
+TEST_P(PrivCommandsTest, RefusedCheckLogsTheProgramsOwnWords)
+{
+    const struct {
+        const char* mode;
+        bool right_password;
+        const char* su_said;
+        const char* sudo_said;
+    } cases[] = {
+        {"normal", false, "su: Authentication failure", "Sorry, try again."},
+        {"deny", true, "su: Permission denied", "tester may not run sudo on this host."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        mode(c.mode);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(check(c.right_password ? kPassword : "not it"));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log, std::string("** ERROR ** ") + installer_title() + ": " +
+                           (sudo() ? c.sudo_said : c.su_said) + "\n");
+        expect_password_kept_out(log);
+    }
+}
+
 TEST_P(PrivCommandsTest, InstallKeepsAFolderWithBlanksAndShellCharactersWhole)
 {
     const std::string folder = dir / "VST plug-ins $(touch PWNED) `touch PWNED2` 'q' \"d\";e&f|g";
@@ -341,6 +367,8 @@ TEST_P(PrivCommandsTest, FolderThatCouldBeSwappedIsRefused)
         EXPECT_EQ(fs::exists(real + "/VLT650.so"), c.reason == nullptr);
         if (c.reason) {
             EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+            // Refused at once, root's side ends by itself, its watcher with it.
+            EXPECT_EQ(log.find("did not finish in time"), std::string::npos) << log;
         }
     }
 }
@@ -437,7 +465,7 @@ public:
     {
         fs::create_directories(bin_);
         fs::create_directories(hooks_);
-        for (const char* name : {"tar", "dd", "sha256sum", "mktemp", "mv"})
+        for (const char* name : {"tar", "dd", "sha256sum", "mktemp", "mv", "stat", "ls", "rmdir"})
             write_wrapper(name);
         for (auto& e : cmds.root_environment)
             if (e.rfind("PATH=", 0) == 0)
@@ -638,6 +666,9 @@ const race_case kRaces[] = {
     // is none, and the chosen path cannot tell.
     {"folder swapped for a symlink before the rename", "mv", false, kSwapFolder, false,
      "while installing; VLT650.so is there", "Could not tell whether VLT650.so was installed in "},
+    // The last check looks where the folder is now, not where it was when entered.
+    {"folder swapped for a symlink during the last rmdir", "rmdir", false, kSwapFolder, false,
+     "while installing; VLT650.so is there", "Could not tell whether VLT650.so was installed in "},
     {"temporary folder swapped once made", "mktemp", true, kSwapTemp, false, "was replaced"},
     {"temporary folder swapped as tar starts", "tar", false, kSwapTemp, true,
      "was moved; an empty folder of root's is left"},
@@ -737,11 +768,13 @@ void run_until_all_below_end(const std::function<void()>& body)
 
 // The installer killed (nothing of its own runs) while root works: root's
 // side learns it from its hung-up terminal and stops at once, on both roads,
-// even just before the rename, leaving neither library nor private folder.
+// from its first step (the folder check's first stat), while it checks its
+// new private folder (ls) and even just before the rename, leaving neither
+// library nor private folder.
 TEST_P(RootSideRaceTest, InstallersDeathEndsRootsSide)
 {
     const std::string pid_file = dir / "installer.pid", went_on = dir / "went-on";
-    for (const char* step : {"tar", "mv"}) {
+    for (const char* step : {"stat", "ls", "tar", "mv"}) {
         SCOPED_TRACE(step);
         ASSERT_NO_FATAL_FAILURE(fresh());
         fs::remove(went_on);
@@ -761,6 +794,40 @@ TEST_P(RootSideRaceTest, InstallersDeathEndsRootsSide)
         EXPECT_FALSE(fs::exists(went_on)) << "root's side went on after the installer's death";
         EXPECT_TRUE(fs::is_empty(target)) << "root installed, or left its private folder";
     }
+}
+
+// A root's side killed by the program that runs it cannot remove its private
+// folder: su kills its shell soon after passing on the user's SIGTERM (here
+// at once, as when tar outlasts su's grace), and the command dies with a
+// SIGKILL to sudo. The log names the folder, which only root can remove.
+TEST_P(RootSideRaceTest, PrivateFolderLeftByAKilledRootSideIsNamed)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder left is root's";
+    ASSERT_NO_FATAL_FAILURE(fresh());
+    mode("term_kills");
+    // The hook runs in the terminal's session, whose leader is su, or sudo's
+    // command; tar runs once the leader has ended, su having killed its
+    // command first.
+    hooks->at("tar", false,
+              std::string("read -r s </proc/$$/stat; set -- ${s##*) }; leader=$4; kill -") +
+                  (sudo() ? "KILL" : "TERM") +
+                  " $leader\n"
+                  "while read -r s </proc/$leader/stat; do set -- ${s##*) }; [ \"$1\" != Z ] || break; done");
+    testing::internal::CaptureStdout();
+    run_until_all_below_end([&] { install(target, kPassword); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(hooks->ran("tar", false)) << "root's side never reached tar";
+
+    std::vector<std::string> left;
+    for (const auto& [name, content] : contents_of(target))
+        left.push_back(name);
+    ASSERT_EQ(left.size(), 1u) << log;
+    EXPECT_EQ(left[0].rfind(".qelm-install-", 0), 0u) << left[0];
+    EXPECT_NE(log.find("root's temporary folder " + target + "/" + left[0] + " was left behind\n"),
+              std::string::npos)
+        << log;
+    expect_nothing_gained(1, log);
 }
 
 // Why root could not enter the chosen folder or its own private folder in

@@ -480,6 +480,10 @@ TEST_F(InstallerEndToEnd, SuRoadRetriesAfterAWrongPasswordAndInstallsAsRoot)
 
     const std::string log = run.log();
     EXPECT_NE(log.find("Using 'su' for authentication"), std::string::npos) << log;
+    // The screen said "Incorrect Password"; the log has su's own words.
+    EXPECT_NE(log.find("** ERROR ** VLT650-VST V2.3.1 Installer: su: Authentication failure\n"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("Installing to - " + target + "\n"), std::string::npos) << log;
     EXPECT_EQ(log.find(user->password()), std::string::npos) << "the password reached the log";
     expect_installed_as_root();
