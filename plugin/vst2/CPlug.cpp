@@ -139,6 +139,13 @@ int32_t CPlug::canDo(char* text)
     return 0;
 }
 
+void CPlug::close_editor()
+{
+    if (editor)
+        editor->close();
+    finishHostCalls();  // with an end for a gesture the close cut
+}
+
 intptr_t CPlug::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt)
 {
     char* text = static_cast<char*>(ptr);
@@ -176,22 +183,13 @@ intptr_t CPlug::dispatcher(int32_t opcode, int32_t index, intptr_t value, void* 
         editor->open(ptr);
         return editor->isOpen() ? 1 : 0;
     // The editor's host calls reach the host on this, the host's thread:
-    // at every idle, and at a close once the editor's window is gone, with
-    // an end for a gesture the close cut.
-    case effEditClose:
-        if (editor)
-            editor->close();
-        finishHostCalls();
-        return 1;
+    // at every idle, and at a close once the editor's window is gone.
+    case effEditClose: close_editor(); return 1;
     case effEditIdle:
         Idle();
         deliverHostCalls();
         return 0;
-    case effClose:
-        if (editor)
-            editor->close();
-        finishHostCalls();
-        return AudioEffect::dispatcher(opcode, index, value, ptr, opt);
+    case effClose: close_editor(); return AudioEffect::dispatcher(opcode, index, value, ptr, opt);
     case effProcessEvents: events = static_cast<VstEvents*>(ptr); return 1;
     case effCanBeAutomated: return canParameterBeAutomated(index) ? 1 : 0;
     case effGetProgramNameIndexed:

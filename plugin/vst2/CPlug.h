@@ -69,6 +69,9 @@ public:
     const CPlugProgram& program(int32_t i) const { return programs[i]; }
 
 private:
+    // Closes the editor's window, then hands the host what it still has to
+    // hear (effEditClose, effClose).
+    void close_editor();
     void control_update(vlt::params::Index knob, float v);
     // Stores a program value, then tells the editor.
     void store_value(vlt::params::Index q, float v);
