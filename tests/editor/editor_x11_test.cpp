@@ -20,7 +20,6 @@
 #include "edit_gate.h"
 #include "editor_session.h"
 #include "plugin_host.h"
-#include "thread_wait.h"
 
 #include <X11/extensions/XTest.h>
 
@@ -511,12 +510,7 @@ public:
     {
         p_.on_call([gate = gate_](const HostCall& c) { gate->pass(c); });
     }
-    ~HeldEdit()  // also after a failed assertion
-    {
-        release();
-        if (idler_.joinable())
-            idler_.join();
-    }
+    ~HeldEdit() { release(); }  // also after a failed assertion
     // One wheel notch over Attack at root point (x, y); the host idles
     // until the notch's beginEdit comes, and holds it.
     bool hold(XSession& x, int px, int py)
@@ -610,14 +604,9 @@ TEST_F(EditorX11, ParentDestroyedWhileTheHostHoldsAnEdit)
     x.destroy(pa);
     ASSERT_TRUE(b_ticks.wait(2));
     held.release();
-    ASSERT_TRUE(wait_until([&] {
-        plug->dispatch(effEditIdle);
-        for (const HostCall& c : plug->calls())
-            if (c.opcode == audioMasterEndEdit)
-                return true;
-        return false;
-    }));
-    EXPECT_EQ(held.heard(), concat({"begin 2", "set 2 0.0263", "end 2"}, kEndAll));
+    const Calls notch = concat({"begin 2", "set 2 0.0263", "end 2"}, kEndAll);
+    ASSERT_TRUE(idle_until_calls(notch.size()));
+    EXPECT_EQ(held.heard(), notch);
     // The editor closes cleanly when asked, and opens again in a new parent.
     EXPECT_EQ(plug->dispatch(effEditClose), 1);
     const Window pa2 = x.make_parent(0, 540, 500, 520);
